@@ -90,6 +90,21 @@ class SettingsStoreTest : public QObject {
         QVERIFY(QDir(store.FileName()).removeRecursively());
         QVERIFY(QDir(folder).exists());
     }
+
+    void textsTheFileFormatCouldMisread_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("blanks around") << QString("  padded  ");
+        QTest::newRow("variant marker") << QString("@Variant(abc)");
+        QTest::newRow("at signs") << QString("@@");
+        QTest::newRow("list separators") << QString("a,b;c=d");
+        QTest::newRow("backslash escape") << QString("\\x41\\n\"q\"");
+        QTest::newRow("comment marks") << QString("#;x");
+    }
+    void textsTheFileFormatCouldMisread() {
+        QFETCH(QString, value);
+        fendrel::SettingsStore().SaveSetting("Separated By", value);
+        QCOMPARE(fendrel::SettingsStore().GetSetting("Separated By", ""), value);
+    }
 };
 
 FENDREL_TEST_MAIN(SettingsStoreTest)

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/Dialogs.h"
+
+// Answers every dialog from prepared values and records what was shown, in order.
+class FakeDialogs : public fendrel::Dialogs {
+  public:
+    struct Shown {
+        QString kind;  // "message", "warning", "question", "text", "files" or "folder"
+        QString text;
+        QString title;
+    };
+
+    QList<Shown> shown;
+    bool yesNoAnswer = false;
+    QString textAnswer;
+    QStringList filesAnswer;
+    QString folderAnswer;
+
+    void ShowMessage(const QString& text, const QString& title) override {
+        shown.append({"message", text, title});
+    }
+    void ShowWarning(const QString& text, const QString& title) override {
+        shown.append({"warning", text, title});
+    }
+    bool AskYesNo(const QString& text, const QString& title) override {
+        shown.append({"question", text, title});
+        return yesNoAnswer;
+    }
+    QString AskText(const QString& prompt, const QString& title, const QString&) override {
+        shown.append({"text", prompt, title});
+        return textAnswer;
+    }
+    QStringList PickFiles(const QString& title, const QStringList&) override {
+        shown.append({"files", QString(), title});
+        return filesAnswer;
+    }
+    QString PickFolder(const QString& prompt, const QString&) override {
+        shown.append({"folder", prompt, QString()});
+        return folderAnswer;
+    }
+};
