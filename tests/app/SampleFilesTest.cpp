@@ -178,6 +178,22 @@ class SampleFilesTest : public QObject {
         QCOMPARE(list.ItemCount(), count);
     }
 
+    void theSamplesBesideTheProgramAreLoaded() {
+        // The build puts the test programs and Samples/ side by side, as it does the window.
+        programFolder_ = QCoreApplication::applicationDirPath();
+        SettingsStore store;
+        Samples(store).SaveSamplesSnapshot();
+        FileListView list;
+        Samples(store).LoadSampleFiles(list);
+        QStringList rows = Rows(list);
+        rows.sort();
+        QCOMPARE(
+            rows,
+            QStringList({SamplePath("customers.csv"), SamplePath("hourly-temperatures-wide.csv"),
+                         SamplePath("newsletter-issues.txt"), SamplePath("staff-directory-comma-space.csv"),
+                         SamplePath("stock-export-semicolon.csv"), SamplePath("support-tickets.txt")}));
+    }
+
     void pathsOutsideLatinOneComeBack() {
         programFolder_ = root_->path() + QString::fromUtf8("/Programme \u00e9t\u00e9 \u0142\u00f3d\u017a");
         QVERIFY(QDir().mkpath(programFolder_ + "/Samples"));
