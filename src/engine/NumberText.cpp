@@ -77,6 +77,11 @@ std::int32_t TextToInt32(std::string_view text) { return RoundToInteger<std::int
 
 std::int16_t TextToInt16(std::string_view text) { return RoundToInteger<std::int16_t>(text); }
 
+std::int32_t AddOneChecked(std::int32_t value) {
+    if (value == std::numeric_limits<std::int32_t>::max()) throw StepFailure("Overflow");
+    return value + 1;
+}
+
 bool TextToTruth(std::string_view text) {
     std::string_view t = Trim(text);
     if (EqualsIgnoringCase(t, "True")) return true;

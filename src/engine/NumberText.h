@@ -12,6 +12,9 @@ namespace fendrel {
 std::int32_t TextToInt32(std::string_view text);
 std::int16_t TextToInt16(std::string_view text);
 
+// value + 1; throws StepFailure("Overflow") past the largest 32-bit value.
+std::int32_t AddOneChecked(std::int32_t value);
+
 // "True" and "False" in any letter case, or a number (non-zero is true); anything else throws
 // StepFailure("Type mismatch").
 bool TextToTruth(std::string_view text);

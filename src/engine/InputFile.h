@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace fendrel {
+
+// An input file opened for reading only, read as raw bytes through the system's own read calls.
+// Failures throw std::system_error whose text names the path and gives the system's message.
+class InputFile {
+  public:
+    InputFile() = default;
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    void Open(const std::string& path);
+    bool IsOpen() const { return fd_ >= 0; }
+    // The file's length in bytes when it was opened.
+    std::int64_t Size() const { return size_; }
+    // Reads up to size bytes, fewer only at the end of the file; 0 means the end was reached.
+    std::size_t Read(char* buffer, std::size_t size);
+    void Close();
+
+  private:
+    int fd_ = -1;
+    std::int64_t size_ = 0;
+    std::string path_;
+};
+
+}  // namespace fendrel

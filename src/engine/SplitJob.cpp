@@ -1,0 +1,128 @@
+#include "engine/SplitJob.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/InputFile.h"
+#include "engine/LineRule.h"
+#include "engine/Locations.h"
+#include "engine/NumberText.h"
+#include "engine/Paths.h"
+#include "engine/TextFiles.h"
+
+namespace fendrel {
+
+namespace {
+
+// Marks the job as running for as long as it is in scope.
+class RunningFlag {
+  public:
+    explicit RunningFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RunningFlag() { flag_ = false; }
+    RunningFlag(const RunningFlag&) = delete;
+    RunningFlag& operator=(const RunningFlag&) = delete;
+
+  private:
+    bool& flag_;
+};
+
+}  // namespace
+
+SplitJob::SplitJob(const FileListSource& files, const OptionsSource& options, JobUi& ui, ErrorReport& report,
+                   int blockSize)
+    : files_(files), options_(options), ui_(ui), report_(report), blockSize_(std::max(blockSize, 1)) {}
+
+JobOutcome SplitJob::Run() {
+    if (running_) return JobOutcome::AlreadyRunning;
+    RunningFlag running(running_);
+    stopRequested_ = false;
+    return RunChecked();
+}
+
+JobOutcome SplitJob::RunChecked() {
+    Steps steps(report_, location::kStartSplitting);
+    if (files_.RowCount() <= 0) {  // 100
+        ui_.Notify("Add files to list.");
+        return JobOutcome::NoFiles;
+    }
+    if (!FolderExists(options_.CurrentOptions().outputFolder)) {  // 102
+        ui_.Notify("Folder does not exist. Please select another folder.");
+        return JobOutcome::NoFolder;
+    }
+    const int rowCount = files_.RowCount();  // 104: taken once
+    for (int row = 1; row <= rowCount && !stopRequested_; ++row) {
+        ui_.PumpEvents();  // 106
+        if (stopRequested_) break;
+        ui_.SetBusy(true);                      // 108
+        SplitFile(steps, files_.RowText(row));  // 110 to 352
+    }
+    ui_.SetBusy(false);                   // 356
+    ui_.ShowProgress(0, "Progress Bar");  // 358, 360
+    if (stopRequested_) return JobOutcome::Stopped;
+    ui_.Notify("Done.");  // 362
+    return JobOutcome::Done;
+}
+
+void SplitJob::SplitFile(Steps& steps, const std::string& inputPath) {
+    FileState file;
+    file.inputPath = inputPath;                                                  // 110
+    if (HeaderOn() || options_.CurrentOptions().rule == SplitRule::ByColumns) {  // 112, 114
+        file.headerLine = ReadFirstStringFSO(inputPath, report_);
+    }
+    PieceWriter pieces(options_, report_, inputPath);  // 116: the piece counter starts at 0
+    InputFile input;
+    // An input that cannot be opened is reported once; every later step would only fail again.
+    if (!steps.Run(122, [&] { input.Open(inputPath); })) return;
+    file.total = input.Size();  // 124
+    std::string block;
+    while (file.position < file.total) {  // 126
+        ui_.PumpEvents();                 // 128
+        if (stopRequested_) return;       // the window is closing: the input closes with the scope
+        std::int64_t size = std::min<std::int64_t>(blockSize_, file.total - file.position);  // 130 to 138
+        block.resize(static_cast<std::size_t>(size));
+        std::size_t got = 0;
+        if (!steps.Run(140, [&] { got = input.Read(block.data(), block.size()); })) return;
+        block.resize(got);
+        // A file that shrank while it was read ends with the bytes it still had.
+        file.position = got < static_cast<std::size_t>(size) ? file.total : file.position + size;
+        int percent = ProgressPercent(file.position, file.total);     // 142, 144
+        ui_.ShowProgress(percent, ProgressText(inputPath, percent));  // 146, 148
+        if (!SplitBlock(steps, file, pieces, block)) break;           // 150 to 336
+    }
+    steps.Run(338, [&] { input.Close(); });
+    FinishFile(file, pieces);  // 340 to 352
+}
+
+bool SplitJob::SplitBlock(Steps& steps, FileState& file, PieceWriter& pieces, const std::string& block) {
+    switch (options_.CurrentOptions().rule) {
+        case SplitRule::ByLines: {
+            // 152 to 156: the line rule reads the whole file by itself, once.
+            std::int32_t n = 0;
+            if (steps.Run(154, [&] { n = TextToInt32(options_.CurrentOptions().linesText); })) {
+                LineRule(options_, ui_, report_, stopRequested_, blockSize_)
+                    .ShardexByLinesFSO(file.inputPath, file.headerLine, n);
+            }
+            return false;
+        }
+        case SplitRule::ByCharacters:  // 158 to 184
+        case SplitRule::ByBlankLine:   // 186 to 212
+        case SplitRule::ByColumns:     // 214 to 336
+        case SplitRule::None:          // the block is read and shown, nothing is written
+            break;
+    }
+    (void)block;
+    return !pieces.GaveUp();
+}
+
+void SplitJob::FinishFile(FileState& file, PieceWriter& pieces) {
+    if (file.carry.empty() || pieces.GaveUp() || stopRequested_) return;
+    if (HeaderOn()) {
+        pieces.WritePiece(file.headerLine + "\r\n" + file.carry);
+    } else {
+        pieces.WritePiece(file.carry);
+    }
+}
+
+bool SplitJob::HeaderOn() const { return options_.CurrentOptions().headerInAllFiles == 1; }
+
+}  // namespace fendrel
