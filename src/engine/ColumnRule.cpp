@@ -136,12 +136,13 @@ bool ColumnRule::WriteGroups(std::string_view text, const SplitOptions& options)
 
     std::int16_t n = 0;
     int groups = 0;
-    // A number of columns that is not usable gives no pieces for this block.
+    // A number of columns that cannot be used is reported once; every later block would only fail again,
+    // so the rule gives up on the file.
     if (!steps_.Run(230, [&] {
             n = TextToInt16(options.columnsText);
             groups = GroupCount(headerFields_.size(), n);
         }))
-        return true;
+        return false;
     if (groups <= 0) return true;
 
     IndexRows(text);

@@ -33,8 +33,9 @@ class ColumnRule {
     // to file.
     void StartFile(PieceSink& sink, std::string headerLine);
 
-    // Works on one block; lastBlock tells that it ends the file. Returns false once the sink has failed:
-    // the sink reported it and nothing more is written for this file.
+    // Works on one block; lastBlock tells that it ends the file. Returns false once the rule has given up
+    // on the file, after a failure that was reported once: the sink's own, or a number of columns that
+    // cannot be used (step 230). Nothing more is written for the file then.
     bool AddBlock(std::string_view block, bool lastBlock);
 
     // Works on a row still carried when the file's last block was not given to this rule.

@@ -11,8 +11,6 @@ struct FileState {
     std::string inputPath;
     // The input's first line without its line break; empty when it was not read.
     std::string headerLine;
-    // The unfinished last piece of the previous block (character and blank-line rules).
-    std::string carry;
     // Bytes of the file read so far, counting the current block.
     std::int64_t position = 0;
     // The file's length in bytes, taken when the file was opened.

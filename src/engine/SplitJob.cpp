@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/ColumnRule.h"
+#include "engine/DelimiterRule.h"
 #include "engine/InputFile.h"
 #include "engine/LineRule.h"
 #include "engine/Locations.h"
@@ -28,6 +30,23 @@ class RunningFlag {
 
 }  // namespace
 
+struct SplitJob::BlockRules {
+    BlockRules(const OptionsSource& options, Steps& steps) : delimited(options), columns(options, steps) {}
+
+    // Finishes what the rules other than the one about to work on the file still hold, so that pieces
+    // never interleave when the user changes the rule during a file. At the end of the file
+    // (keep = None) the text after the last delimiter becomes the last piece.
+    bool FinishAllBut(SplitRule keep) {
+        bool ok = true;
+        if (keep != SplitRule::ByCharacters && keep != SplitRule::ByBlankLine) ok = delimited.EndFile();
+        if (keep != SplitRule::ByColumns) ok = columns.EndFile() && ok;
+        return ok;
+    }
+
+    DelimiterRule delimited;  // the character and blank-line rules
+    ColumnRule columns;
+};
+
 SplitJob::SplitJob(const FileListSource& files, const OptionsSource& options, JobUi& ui, ErrorReport& report,
                    int blockSize)
     : files_(files), options_(options), ui_(ui), report_(report), blockSize_(std::max(blockSize, 1)) {}
@@ -49,12 +68,13 @@ JobOutcome SplitJob::RunChecked() {
         ui_.Notify("Folder does not exist. Please select another folder.");
         return JobOutcome::NoFolder;
     }
+    BlockRules rules(options_, steps);
     const int rowCount = files_.RowCount();  // 104: taken once
     for (int row = 1; row <= rowCount && !stopRequested_; ++row) {
         ui_.PumpEvents();  // 106
         if (stopRequested_) break;
-        ui_.SetBusy(true);                      // 108
-        SplitFile(steps, files_.RowText(row));  // 110 to 352
+        ui_.SetBusy(true);                             // 108
+        SplitFile(steps, rules, files_.RowText(row));  // 110 to 352
     }
     ui_.SetBusy(false);                   // 356
     ui_.ShowProgress(0, "Progress Bar");  // 358, 360
@@ -63,13 +83,15 @@ JobOutcome SplitJob::RunChecked() {
     return JobOutcome::Done;
 }
 
-void SplitJob::SplitFile(Steps& steps, const std::string& inputPath) {
+void SplitJob::SplitFile(Steps& steps, BlockRules& rules, const std::string& inputPath) {
     FileState file;
     file.inputPath = inputPath;                                                  // 110
     if (HeaderOn() || options_.CurrentOptions().rule == SplitRule::ByColumns) {  // 112, 114
         file.headerLine = ReadFirstStringFSO(inputPath, report_);
     }
-    PieceWriter pieces(options_, report_, inputPath);  // 116: the piece counter starts at 0
+    PieceWriter pieces(options_, report_, inputPath);    // 116: the piece counter starts at 0
+    rules.delimited.StartFile(pieces, file.headerLine);  // 120: nothing carried yet
+    rules.columns.StartFile(pieces, file.headerLine);
     InputFile input;
     // An input that cannot be opened is reported once; every later step would only fail again.
     if (!steps.Run(122, [&] { input.Open(inputPath); })) return;
@@ -87,14 +109,16 @@ void SplitJob::SplitFile(Steps& steps, const std::string& inputPath) {
         file.position = got < static_cast<std::size_t>(size) ? file.total : file.position + size;
         int percent = ProgressPercent(file.position, file.total);     // 142, 144
         ui_.ShowProgress(percent, ProgressText(inputPath, percent));  // 146, 148
-        if (!SplitBlock(steps, file, pieces, block)) break;           // 150 to 336
+        if (!SplitBlock(steps, rules, file, block)) break;            // 150 to 336
     }
     steps.Run(338, [&] { input.Close(); });
-    FinishFile(file, pieces);  // 340 to 352
+    if (!stopRequested_) rules.FinishAllBut(SplitRule::None);  // 340 to 352
 }
 
-bool SplitJob::SplitBlock(Steps& steps, FileState& file, PieceWriter& pieces, const std::string& block) {
-    switch (options_.CurrentOptions().rule) {
+bool SplitJob::SplitBlock(Steps& steps, BlockRules& rules, FileState& file, const std::string& block) {
+    const SplitOptions options = options_.CurrentOptions();
+    if (options.rule != SplitRule::None && !rules.FinishAllBut(options.rule)) return false;
+    switch (options.rule) {
         case SplitRule::ByLines: {
             // 152 to 156: the line rule reads the whole file by itself, once.
             std::int32_t n = 0;
@@ -105,22 +129,15 @@ bool SplitJob::SplitBlock(Steps& steps, FileState& file, PieceWriter& pieces, co
             return false;
         }
         case SplitRule::ByCharacters:  // 158 to 184
-        case SplitRule::ByBlankLine:   // 186 to 212
-        case SplitRule::ByColumns:     // 214 to 336
-        case SplitRule::None:          // the block is read and shown, nothing is written
+            return rules.delimited.AddBlock(block, options.delimiterText);
+        case SplitRule::ByBlankLine:  // 186 to 212
+            return rules.delimited.AddBlock(block, kBlankLineDelimiter);
+        case SplitRule::ByColumns:  // 214 to 336
+            return rules.columns.AddBlock(block, file.position >= file.total);
+        case SplitRule::None:  // the block is read and shown, nothing is written
             break;
     }
-    (void)block;
-    return !pieces.GaveUp();
-}
-
-void SplitJob::FinishFile(FileState& file, PieceWriter& pieces) {
-    if (file.carry.empty() || pieces.GaveUp() || stopRequested_) return;
-    if (HeaderOn()) {
-        pieces.WritePiece(file.headerLine + "\r\n" + file.carry);
-    } else {
-        pieces.WritePiece(file.carry);
-    }
+    return true;
 }
 
 bool SplitJob::HeaderOn() const { return options_.CurrentOptions().headerInAllFiles == 1; }

@@ -40,12 +40,13 @@ class SplitJob {
     void RequestStop() { stopRequested_ = true; }
 
   private:
+    // The rules that work on the blocks of a file, and what they carry from block to block.
+    struct BlockRules;
+
     JobOutcome RunChecked();
-    void SplitFile(Steps& steps, const std::string& inputPath);
+    void SplitFile(Steps& steps, BlockRules& rules, const std::string& inputPath);
     // Hands one block to the rule chosen now. Returns false when the rest of the file is to be skipped.
-    bool SplitBlock(Steps& steps, FileState& file, PieceWriter& pieces, const std::string& block);
-    // The end-of-file step: a carry that is not empty becomes the file's last piece.
-    void FinishFile(FileState& file, PieceWriter& pieces);
+    bool SplitBlock(Steps& steps, BlockRules& rules, FileState& file, const std::string& block);
     bool HeaderOn() const;
 
     const FileListSource& files_;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "FixedOptions.h"
+#include "Fakes.h"
 #include "MemorySink.h"
-#include "RecordingReport.h"
 #include "engine/ColumnRule.h"
 #include "engine/Locations.h"
+#include "engine/PlainOptions.h"
 #include "engine/Steps.h"
 
 namespace fendrel {
@@ -42,27 +42,30 @@ class ColumnRuleRun {
 
     void Start(const std::string& input) { rule.StartFile(sink, FirstLine(input)); }
 
-    // The whole input in blocks of the given sizes (the last size repeats).
+    // The whole input in blocks of the given sizes (the last size repeats), until the rule gives up.
     Pieces Split(const std::string& input, std::vector<size_t> sizes) {
         Start(input);
         size_t at = 0;
-        for (size_t i = 0; at < input.size(); ++i) {
+        for (size_t i = 0; at < input.size() && !gaveUp; ++i) {
             const size_t size = sizes[std::min(i, sizes.size() - 1)];
-            EXPECT_TRUE(rule.AddBlock(std::string_view(input).substr(at, size), at + size >= input.size()));
+            gaveUp = !rule.AddBlock(std::string_view(input).substr(at, size), at + size >= input.size());
             at += size;
         }
-        EXPECT_TRUE(rule.EndFile());
+        if (!gaveUp) gaveUp = !rule.EndFile();
+        EXPECT_EQ(gaveUp, expectGiveUp);
         EXPECT_FALSE(sink.IsPieceOpen());
         return sink.pieces;
     }
 
     Pieces Split(const std::string& input) { return Split(input, {32767}); }
 
-    FixedOptions options;
-    RecordingReport report;
+    PlainOptions options;
+    test::RecordingReport report;
     Steps steps{report, location::kStartSplitting};
     ColumnRule rule{options, steps};
     MemorySink sink;
+    bool gaveUp = false;
+    bool expectGiveUp = false;
 };
 
 struct Example {
@@ -85,7 +88,7 @@ TEST_P(ColumnRuleExamples, GiveOnePiecePerGroup) {
         // The header option makes no difference where the input is one block: it begins with the header.
         run.options.options.headerInAllFiles = header;
         EXPECT_EQ(run.Split(e.input), e.pieces);
-        EXPECT_TRUE(run.report.entries.empty());
+        EXPECT_TRUE(run.report.reports.empty());
     }
 }
 
@@ -150,8 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"HeaderOnly", ColumnSeparator::Comma, "1", "A,,B", {"A", "", "B"}}),
     [](const testing::TestParamInfo<Example>& param) { return param.param.name; });
 
-// A number of columns that cannot be used is reported at step 230 for every block and gives no pieces.
-TEST(ColumnRule, ReportsAnUnusableNumberOfColumnsWithEveryBlock) {
+// A number of columns that cannot be used is reported at step 230 and gives no pieces; it is reported
+// once, and the rule gives up on the file, instead of once with every block.
+TEST(ColumnRule, ReportsAnUnusableNumberOfColumnsOncePerFile) {
     struct Case {
         std::string columns;
         std::string description;
@@ -165,12 +169,13 @@ TEST(ColumnRule, ReportsAnUnusableNumberOfColumnsWithEveryBlock) {
                           Case{"0", "Division by zero"}, Case{"1", "Overflow"}}) {
         ColumnRuleRun run;
         run.options.options.columnsText = c.columns;
+        run.expectGiveUp = true;
         const std::string header = c.columns == "1" ? wideHeader : "A,B";
         EXPECT_TRUE(run.Split(header + "\r\n1,2\r\n3,4\r\n", {10}).empty()) << c.columns;
-        ASSERT_EQ(run.report.entries.size(), 2u) << c.columns;  // two blocks hold a line break
-        EXPECT_EQ(run.report.entries[0].description, c.description);
-        EXPECT_EQ(run.report.entries[0].location, location::kStartSplitting);
-        EXPECT_EQ(run.report.entries[0].step, 230);
+        ASSERT_EQ(run.report.reports.size(), 1u) << c.columns;
+        EXPECT_EQ(run.report.reports[0].description, c.description);
+        EXPECT_EQ(run.report.reports[0].location, location::kStartSplitting);
+        EXPECT_EQ(run.report.reports[0].step, 230);
     }
 }
 
@@ -181,8 +186,8 @@ TEST(ColumnRule, NoGroupGivesNoPieceAndNoReport) {
     EXPECT_TRUE(negative.Split("A,B\r\n1,2").empty());
     ColumnRuleRun emptyHeader;
     EXPECT_TRUE(emptyHeader.Split("\r\nA,B\r\n1,2").empty());
-    EXPECT_TRUE(negative.report.entries.empty());
-    EXPECT_TRUE(emptyHeader.report.entries.empty());
+    EXPECT_TRUE(negative.report.reports.empty());
+    EXPECT_TRUE(emptyHeader.report.reports.empty());
 }
 
 // A file of 40,000 bytes is two blocks and, with 3 groups, 6 pieces; with the header option on, the

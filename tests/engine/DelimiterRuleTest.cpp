@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "FixedOptions.h"
 #include "MemorySink.h"
 #include "engine/DelimiterRule.h"
+#include "engine/PlainOptions.h"
 
 namespace fendrel {
 namespace {
@@ -23,7 +23,7 @@ std::string FirstLine(const std::string& input) {
 
 // Runs the rule over the input handed over in blocks of the given sizes (the last size repeats).
 Pieces Split(const std::string& input, const std::string& delimiter, bool header, std::vector<size_t> sizes) {
-    FixedOptions options;
+    PlainOptions options;
     options.options.headerInAllFiles = header ? 1 : 0;
     MemorySink sink;
     DelimiterRule rule(options);
@@ -142,7 +142,7 @@ TEST(DelimiterRule, FindsADelimiterThatStraddlesTwoBlocks) {
 // Without any delimiter in the input, the piece is handed on as the blocks come instead of being held:
 // only the bytes that could begin a straddling delimiter wait for the next block.
 TEST(DelimiterRule, HoldsBackOnlyWhatAStraddlingDelimiterNeeds) {
-    FixedOptions options;
+    PlainOptions options;
     MemorySink sink;
     DelimiterRule rule(options);
     rule.StartFile(sink, "");
@@ -160,7 +160,7 @@ TEST(DelimiterRule, HoldsBackOnlyWhatAStraddlingDelimiterNeeds) {
 // The delimiter is the one in force when each block comes, and the header option the one in force when
 // each piece begins.
 TEST(DelimiterRule, ReadsTheOptionsLive) {
-    FixedOptions options;
+    PlainOptions options;
     MemorySink sink;
     DelimiterRule rule(options);
     rule.StartFile(sink, "H");
@@ -174,7 +174,7 @@ TEST(DelimiterRule, ReadsTheOptionsLive) {
 // When the sink refuses (it has reported the failure), nothing more is written for that file, and the
 // next file starts afresh.
 TEST(DelimiterRule, StopsWritingTheFileWhenTheSinkFails) {
-    FixedOptions options;
+    PlainOptions options;
     MemorySink sink;
     sink.failOnPiece = 2;
     DelimiterRule rule(options);

@@ -196,5 +196,87 @@ TEST_F(SplitJobTest, AStopRequestEndsTheJobAfterTheCurrentBlock) {
     EXPECT_EQ(ui.events[ui.events.size() - 2], "busy 0");
 }
 
+// The pieces in the output folder, in name order, with their bytes.
+std::vector<std::string> PiecesIn(const TempDir& dir) {
+    std::vector<std::string> pieces;
+    for (const std::string& name : dir.Names("out")) pieces.push_back(ReadBytes(dir / ("out/" + name)));
+    return pieces;
+}
+
+// The character and blank-line rules through the block loop: a delimiter found wherever the blocks
+// fall, the last piece written at the end of the file, every piece with the header line when asked.
+TEST_F(SplitJobTest, TheDelimiterRulesCutAcrossBlocks) {
+    files.paths = {dir.Write("in/a.csv", "H;1;;2;3")};
+    options.options.rule = SplitRule::ByCharacters;
+    options.options.delimiterText = ";;";
+    options.options.headerInAllFiles = 1;
+    for (int blockSize : {1, 2, 3, kBlockSize}) {
+        Run(blockSize);
+        EXPECT_EQ(PiecesIn(dir), (std::vector<std::string>{"H;1;;2;3\r\nH;1", "H;1;;2;3\r\n2;3"}));
+    }
+    std::filesystem::remove_all(dir / "out");
+    std::filesystem::create_directories(dir / "out");
+    files.paths = {dir.Write("in/b.txt", "A\r\n\r\nB\r\n\r\n\r\n\r\nC\r\n\r\n")};
+    options.options.rule = SplitRule::ByBlankLine;
+    options.options.headerInAllFiles = 0;
+    Run(3);
+    EXPECT_EQ(PiecesIn(dir), (std::vector<std::string>{"A", "B", "", "C"}));
+    EXPECT_TRUE(report.reports.empty());
+}
+
+// The column rule through the block loop: 40,000 bytes are two blocks of 3 groups each, the last block
+// taking the row without a line break at the end of the file.
+TEST_F(SplitJobTest, TheColumnRuleGivesEveryBlockItsGroups) {
+    std::string input = "A,B,C,D,E,F\n";
+    while (input.size() < 39990) input += "1,2,3,4,5,6\n";
+    const std::string lastRow(40000 - input.size(), 'z');
+    input += lastRow;
+    files.paths = {dir.Write("in/c.csv", input)};
+    options.options.rule = SplitRule::ByColumns;
+    options.options.columnsText = "2";
+    options.options.headerInAllFiles = 1;
+    Run();
+    const std::vector<std::string> pieces = PiecesIn(dir);
+    ASSERT_EQ(pieces.size(), 6u);
+    EXPECT_TRUE(pieces[3].starts_with("A,B\r\n1,2\r\n"));
+    EXPECT_TRUE(pieces[3].ends_with("1,2\r\n" + lastRow));
+    EXPECT_TRUE(pieces[5].ends_with("5,6\r\n"));
+    EXPECT_TRUE(report.reports.empty());
+}
+
+// A number of columns that cannot be used is reported once per file, however many blocks the file has;
+// the job goes on with the next file.
+TEST_F(SplitJobTest, AnUnusableNumberOfColumnsIsReportedOncePerFile) {
+    files.paths = {dir.Write("in/a.csv", "A,B\n" + std::string(100, 'x') + "\n1,2\n"),
+                   dir.Write("in/b.csv", "A,B\n1,2\n")};
+    options.options.rule = SplitRule::ByColumns;
+    options.options.columnsText = "0";
+    EXPECT_EQ(Run(4), JobOutcome::Done);
+    ASSERT_EQ(report.reports.size(), 2u);
+    for (const auto& reported : report.reports) {
+        EXPECT_EQ(reported.description, "Division by zero");
+        EXPECT_EQ(reported.location, location::kStartSplitting);
+        EXPECT_EQ(reported.step, 230);
+    }
+    EXPECT_TRUE(dir.Names("out").empty());
+}
+
+// A rule changed during a file finishes what the earlier rule still held as a piece of its own, so
+// pieces never mix.
+TEST_F(SplitJobTest, ARuleChangedDuringAFileKeepsPiecesApart) {
+    files.paths = {dir.Write("in/a.csv", "A,B\nx,y\n1,2\n")};
+    options.options.rule = SplitRule::ByColumns;
+    options.options.delimiterText = "\n";
+    options.options.columnsText = "1";
+    int pumps = 0;
+    ui.onPump = [&] {
+        if (++pumps == 3) options.options.rule = SplitRule::ByCharacters;  // before the second block
+    };
+    Run(6);
+    // The first block "A,B\nx," gives the groups of its whole row and carries "x,", which becomes
+    // pieces of its own before the character rule takes the rest.
+    EXPECT_EQ(PiecesIn(dir), (std::vector<std::string>{"A\r\n", "B\r\n", "x", "", "y", "1,2"}));
+}
+
 }  // namespace
 }  // namespace fendrel
