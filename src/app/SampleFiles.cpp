@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QUrl>
-#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/ScrambleText.h"
 #include "app/SettingsStore.h"
 #include "engine/Paths.h"
+#include "filelist/AddFolder.h"
 #include "filelist/FileListView.h"
 #include "platform/Dialogs.h"
 #include "platform/Shell.h"
@@ -18,6 +20,7 @@ namespace fendrel {
 namespace {
 
 constexpr char kListSeparator = '|';
+const QChar kSeparator = QChar::fromLatin1(kFolderSeparator);
 
 void PumpEvents() { QCoreApplication::processEvents(); }
 
@@ -47,29 +50,19 @@ SampleFiles::SampleFiles(SettingsStore& store, Dialogs& dialogs, Shell& shell, c
     : store_(store),
       dialogs_(dialogs),
       shell_(shell),
-      samplesFolder_(QFile::encodeName(programFolder).toStdString() + kFolderSeparator + "Samples") {}
+      samplesFolder_(programFolder + kSeparator + QStringLiteral("Samples")) {}
 
-QString SampleFiles::SamplesFolder() const {
-    return QFile::decodeName(QByteArray::fromStdString(samplesFolder_ + kFolderSeparator));
-}
-
-std::vector<std::string> SampleFiles::ListSampleNames() const {
-    // Every file of the folder, hidden ones too, in the order the system lists them; no sub-folders.
-    std::vector<std::string> names;
-    std::error_code error;
-    if (!std::filesystem::is_directory(samplesFolder_, error)) return names;
-    for (const auto& entry : std::filesystem::directory_iterator(samplesFolder_)) {
-        if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
-    }
-    return names;
-}
+QString SampleFiles::SamplesFolder() const { return samplesFolder_ + kSeparator; }
 
 void SampleFiles::SaveSamplesSnapshot() {
-    std::string list;
-    for (const std::string& name : ListSampleNames()) {
-        if (!list.empty()) list += kListSeparator;
-        list += samplesFolder_ + kFolderSeparator + name;
+    // A missing samples folder records the empty text; one that cannot be listed fails.
+    QStringList paths;
+    if (fileSystem_.FolderExists(samplesFolder_)) {
+        for (const QString& name : AddFolder::GetFilesInFolder(fileSystem_, samplesFolder_, "*.*")) {
+            paths.append(SamplesFolder() + name);
+        }
     }
+    const std::string list = QFile::encodeName(paths.join(kListSeparator)).toStdString();
     store_.SaveSetting(kSnapshotKey, BytesToStored(ScrambleText(list, kScrambleKey, PumpEvents)));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QString>
-#include <string>
-#include <vector>
+#include <QStringList>
+
+#include "platform/PosixFileSystem.h"
 
 namespace fendrel {
 
@@ -40,12 +41,11 @@ class SampleFiles {
     QString SamplesFolder() const;
 
   private:
-    std::vector<std::string> ListSampleNames() const;
-
     SettingsStore& store_;
     Dialogs& dialogs_;
     Shell& shell_;
-    std::string samplesFolder_;  // local 8-bit bytes, without a trailing separator
+    PosixFileSystem fileSystem_;
+    QString samplesFolder_;  // without a trailing separator
 };
 
 }  // namespace fendrel

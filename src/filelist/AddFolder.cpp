@@ -119,17 +119,24 @@ bool AddFolder::AcceptsSubFolder(const QString& parent, const QString& name) {
 }
 
 QStringList AddFolder::GetFilesInFolder(QString folder, const QString& pattern) const {
+    return GetFilesInFolder(fileSystem_, std::move(folder), pattern);
+}
+
+QStringList AddFolder::GetFilesInFolder(const FileSystem& fileSystem, QString folder,
+                                        const QString& pattern) {
     if (!folder.endsWith(kSeparator)) folder += kSeparator;
     QStringList names;
-    for (const QString& name : fileSystem_.FileNames(folder, pattern)) {
-        if (DoesFileExist(folder + name)) names.append(name);
+    for (const QString& name : fileSystem.FileNames(folder, pattern)) {
+        if (DoesFileExist(fileSystem, folder + name)) names.append(name);
     }
     return names;
 }
 
-bool AddFolder::DoesFileExist(const QString& path) const {
+bool AddFolder::DoesFileExist(const QString& path) const { return DoesFileExist(fileSystem_, path); }
+
+bool AddFolder::DoesFileExist(const FileSystem& fileSystem, const QString& path) {
     try {
-        return fileSystem_.IsFile(path);
+        return fileSystem.IsFile(path);
     } catch (...) {
         return false;
     }

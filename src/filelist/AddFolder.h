@@ -27,9 +27,12 @@ class AddFolder {
     // The names of the files of the folder that match the pattern (hidden files too, folders not),
     // in listing order. Empty when none match. Throws when the folder cannot be listed.
     QStringList GetFilesInFolder(QString folder, const QString& pattern) const;
+    // The same on the given file system, for callers that walk no tree (the sample files).
+    static QStringList GetFilesInFolder(const FileSystem& fileSystem, QString folder, const QString& pattern);
 
     // True when the path names an existing file; never fails.
     bool DoesFileExist(const QString& path) const;
+    static bool DoesFileExist(const FileSystem& fileSystem, const QString& path);
 
     // True when the name holds a character the walk refuses: a control character, "?", or a
     // character that did not decode from the file system's bytes.
