@@ -15,5 +15,7 @@ inline constexpr const char* kHeaderHelp = "in Shardex2021/08/31.Form1.PushButto
 inline constexpr const char* kBrowseOutputFolder = "in Shardex2021/08/31.Form1.PushButton15_Click ";
 inline constexpr const char* kFormLoad = "in Shardex2021/08/31.Form1.Form_Load ";
 inline constexpr const char* kLoadSamples = "in Shardex2021/08/31.Form1.PushButton5_Click ";
+// Files and folders dropped on the list: reported so that a failing path never ends the drop.
+inline constexpr const char* kDropFiles = "in Shardex2021/08/31.Form1.ListView1_OLEDragDrop ";
 
 }  // namespace fendrel::location
