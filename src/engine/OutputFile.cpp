@@ -23,6 +23,7 @@ void OutputFile::Open(const std::string& path) {
 
 void OutputFile::Write(std::string_view bytes) {
     if (fd_ < 0) throw std::system_error(EBADF, std::generic_category(), path_);
+    if (bytes.empty()) return;  // an empty view may have no data pointer at all
     if (bytes.size() <= kOutputBufferSize - used_) {
         std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
         used_ += bytes.size();
