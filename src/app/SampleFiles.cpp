@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QUrl>
 #include <string>
 #include <vector>
 
+#include "app/ApplicationTitle.h"
 #include "app/ScrambleText.h"
 #include "app/SettingsStore.h"
 #include "engine/Paths.h"
@@ -77,8 +77,7 @@ void SampleFiles::LoadSampleFiles(FileListView& list) {
         const QString row = QFile::decodeName(QByteArray::fromStdString(entry));
         if (FileExists(entry) && !list.ItemExistsInList(row)) list.AddItem(row);
     }
-    if (dialogs_.AskYesNo(QString::fromLatin1(kOpenFolderQuestion),
-                          QGuiApplication::applicationDisplayName())) {
+    if (dialogs_.AskYesNo(QString::fromLatin1(kOpenFolderQuestion), ApplicationTitle())) {
         shell_.OpenUrl(QUrl::fromLocalFile(SamplesFolder()));
     }
 }

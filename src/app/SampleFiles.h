@@ -34,7 +34,7 @@ class SampleFiles {
     void SaveSamplesSnapshotWhenEmpty();
     // Appends every recorded sample that exists and is not yet in the list, then asks whether to open
     // the samples folder (every time) and opens it on Yes. The question's title is the application
-    // title (QGuiApplication::applicationDisplayName()).
+    // title (ApplicationTitle()).
     void LoadSampleFiles(FileListView& list);
 
     // The samples folder with a trailing separator, as it is opened and as recorded paths begin.

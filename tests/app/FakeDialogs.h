@@ -19,6 +19,7 @@ class FakeDialogs : public fendrel::Dialogs {
     QString textAnswer;
     QStringList filesAnswer;
     QString folderAnswer;
+    QStringList folderStarts;  // the start folder of every folder chooser shown
 
     void ShowMessage(const QString& text, const QString& title) override {
         shown.append({"message", text, title});
@@ -38,8 +39,9 @@ class FakeDialogs : public fendrel::Dialogs {
         shown.append({"files", QString(), title});
         return filesAnswer;
     }
-    QString PickFolder(const QString& prompt, const QString&) override {
+    QString PickFolder(const QString& prompt, const QString& startFolder) override {
         shown.append({"folder", prompt, QString()});
+        folderStarts.append(startFolder);
         return folderAnswer;
     }
 };

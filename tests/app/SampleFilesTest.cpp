@@ -9,6 +9,7 @@
 #include "FakeDialogs.h"
 #include "FakeShell.h"
 #include "TempHome.h"
+#include "app/ApplicationTitle.h"
 #include "app/SampleFiles.h"
 #include "app/ScrambleText.h"
 #include "app/SettingsStore.h"
@@ -55,7 +56,7 @@ class SampleFilesTest : public QObject {
         for (const auto& shown : dialogs_.shown) {
             if (shown.kind == "question") {
                 if (shown.text != SampleFiles::kOpenFolderQuestion) return -1;
-                if (shown.title != QGuiApplication::applicationDisplayName()) return -1;
+                if (shown.title != fendrel::ApplicationTitle()) return -1;
                 ++count;
             }
         }
