@@ -75,6 +75,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             if (line.options.rule != rule) ++rules;
             line.options.rule = rule;
         };
+        // A rule with its text (n or delimiter); false when the text is missing.
+        auto ruleWithText = [&](SplitRule rule, std::string& text) {
+            std::optional<std::string> given = value();
+            if (given) {
+                setRule(rule);
+                text = *given;
+            }
+            return given.has_value();
+        };
         if (name == "--help") {
             line.action = Action::Help;
             return line;
@@ -86,22 +95,13 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         if (name == "--output" || name == "-o") {
             if (!(output = value())) return missingValue();
         } else if (name == "--lines") {
-            std::optional<std::string> n = value();
-            if (!n) return missingValue();
-            setRule(SplitRule::ByLines);
-            line.options.linesText = *n;
+            if (!ruleWithText(SplitRule::ByLines, line.options.linesText)) return missingValue();
         } else if (name == "--delimiter") {
-            std::optional<std::string> text = value();
-            if (!text) return missingValue();
-            setRule(SplitRule::ByCharacters);
-            line.options.delimiterText = *text;
+            if (!ruleWithText(SplitRule::ByCharacters, line.options.delimiterText)) return missingValue();
         } else if (name == "--blank-lines" && !attached) {
             setRule(SplitRule::ByBlankLine);
         } else if (name == "--columns") {
-            std::optional<std::string> n = value();
-            if (!n) return missingValue();
-            setRule(SplitRule::ByColumns);
-            line.options.columnsText = *n;
+            if (!ruleWithText(SplitRule::ByColumns, line.options.columnsText)) return missingValue();
         } else if (name == "--separator") {
             if (!(separator = value())) return missingValue();
         } else if (name == "--header" && !attached) {

@@ -51,6 +51,17 @@ TEST(NumberTextTest, OutOfRangeIsAnOverflow) {
     EXPECT_THROW(TextToInt16("40000"), StepFailure);
 }
 
+TEST(NumberTextTest, CountingPastTheLargest32BitValueIsAnOverflow) {
+    EXPECT_EQ(AddOneChecked(0), 1);
+    EXPECT_EQ(AddOneChecked(2147483646), 2147483647);
+    try {
+        AddOneChecked(2147483647);
+        ADD_FAILURE() << "no failure";
+    } catch (const StepFailure& e) {
+        EXPECT_STREQ(e.what(), "Overflow");
+    }
+}
+
 TEST(NumberTextTest, TruthTexts) {
     EXPECT_TRUE(TextToTruth("True"));
     EXPECT_TRUE(TextToTruth("TRUE"));
