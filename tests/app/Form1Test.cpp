@@ -5,13 +5,13 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "FakeDialogs.h"
 #include "FakeShell.h"
+#include "StoredKeys.h"
 #include "TempHome.h"
 #include "app/ApplicationTitle.h"
 #include "app/CaptionedProgressBar.h"
@@ -50,14 +50,6 @@ class Form1Test : public QObject {
     }
 
     QString ProgramFile(const QString& name) const { return programFolder_->filePath(name); }
-
-    QStringList StoredKeys() const {
-        QSettings file(store_->FileName(), QSettings::IniFormat);
-        file.beginGroup(QStringLiteral("Fendrel"));
-        QStringList keys = file.childKeys();
-        keys.sort();
-        return keys;
-    }
 
     QStringList Shown(const QString& kind) const {
         QStringList texts;
@@ -177,7 +169,7 @@ class Form1Test : public QObject {
         QCOMPARE(fendrel::ApplicationTitle(), QString("Fendrel"));
         QCOMPARE(form_->ListView1()->columnCount(), 1);
         QCOMPARE(form_->ListView1()->columnWidth(0), 466);
-        QCOMPARE(StoredKeys(),
+        QCOMPARE(StoredKeys(*store_),
                  QStringList({"Every X Character", "Number Of Lines", "Snapshot", "Text4", "Text7"}));
         QCOMPARE(form_->Panel()->Text(1)->text(), QString("3"));
         QVERIFY(form_->Panel()->Option(1)->isChecked());

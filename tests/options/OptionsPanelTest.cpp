@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <memory>
 
 #include "FakeDialogs.h"
+#include "StoredKeys.h"
 #include "TempHome.h"
 #include "app/ApplicationTitle.h"
 #include "app/ErrorBox.h"
@@ -44,14 +44,6 @@ class OptionsPanelTest : public QObject {
         fendrel::Steps steps(*errorBox_, fendrel::location::kFormLoad);
         panel_->Restore(steps);
         loading_ = false;
-    }
-
-    QStringList StoredKeys() const {
-        QSettings file(store_->FileName(), QSettings::IniFormat);
-        file.beginGroup(QStringLiteral("Fendrel"));
-        QStringList keys = file.childKeys();
-        keys.sort();
-        return keys;
     }
 
     int ChosenRule() const {
@@ -111,7 +103,7 @@ class OptionsPanelTest : public QObject {
         QCOMPARE(panel_->Option(7)->text(), QString("Others"));
         QCOMPARE(panel_->Check1()->text(), QString("Put first line of input file in all output files"));
         QCOMPARE(ChosenRule(), 0);
-        QCOMPARE(StoredKeys(), QStringList());
+        QCOMPARE(StoredKeys(*store_), QStringList());
     }
 
     void restoreOnAnEmptyStoreWritesBackTheTextKeysOnly() {
@@ -125,7 +117,8 @@ class OptionsPanelTest : public QObject {
         const QString desktop = qEnvironmentVariable("HOME") + "/Desktop/";
         QCOMPARE(panel_->Text(7)->text(), desktop);
         QVERIFY(!panel_->Check1()->isChecked());
-        QCOMPARE(StoredKeys(), QStringList({"Every X Character", "Number Of Lines", "Text4", "Text7"}));
+        QCOMPARE(StoredKeys(*store_),
+                 QStringList({"Every X Character", "Number Of Lines", "Text4", "Text7"}));
         QCOMPARE(Stored("Number Of Lines"), QString("3"));
         QCOMPARE(Stored("Every X Character"), QString(","));
         QCOMPARE(Stored("Text4"), QString("3"));
@@ -275,7 +268,7 @@ class OptionsPanelTest : public QObject {
         QTest::mouseClick(panel_->Option(2), Qt::LeftButton);
         QTest::mouseClick(panel_->Option(7), Qt::LeftButton);
         loading_ = false;
-        QCOMPARE(StoredKeys(), QStringList());
+        QCOMPARE(StoredKeys(*store_), QStringList());
     }
 
     void currentOptionsReadTheControlsLive() {
