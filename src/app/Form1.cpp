@@ -21,7 +21,10 @@
 #include "engine/Paths.h"
 #include "engine/SplitJob.h"
 #include "engine/Steps.h"
+#include "filelist/AddAllFilesInFolder.h"
+#include "filelist/AddFilesByDialog.h"
 #include "filelist/FileListView.h"
+#include "filelist/ShellDrop.h"
 #include "options/OptionButton.h"
 #include "options/OptionsPanel.h"
 #include "platform/Dialogs.h"
@@ -36,6 +39,7 @@ constexpr int kClientWidthTwips = 8040;
 constexpr int kClientHeightTwips = 9255;
 const char* const kSkinFile = "/x/o.cjs";
 const char* const kPointerFile = "/HAND-M.CUR";
+const char* const kDragPointerFile = "/drag.ico";
 const char* const kIdleProgressText = "Progress Bar";
 
 QFont ArialBold(qreal points) {
@@ -80,6 +84,10 @@ Form1::~Form1() = default;
 void Form1::CreateControls() {
     listView1_ = new FileListView(this);
     listView1_->setGeometry(TwipsRect(120, 120, 7800, 1815));
+    listView1_->SetBusyTest([this] { return IsBusy(); });
+    listView1_->SetDragPointerLoader(
+        [this] { return LoadPointerPicture(programFolder_ + QString::fromLatin1(kDragPointerFile)); });
+    connect(listView1_, &FileListView::filesDropped, this, &Form1::ListView1_OLEDragDrop);
 
     struct ButtonPlace {
         int number;
@@ -276,15 +284,24 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form1::PushButton1_Click() {
-    // Add CSV File(s): filled in by the file list's dialog adder.
+    AddFilesByDialog(dialogs_, errorBox_, *listView1_).PushButton1_Click(ApplicationTitle());
 }
 
 void Form1::PushButton3_Click() {
-    // Clear List: filled in by the file list.
+    Steps steps(errorBox_, location::kClearList);
+    bool busy = false;
+    steps.Run(100, [&] { busy = IsBusy(); });
+    if (!busy) steps.Run(102, [&] { listView1_->ClearItems(); });
 }
 
 void Form1::PushButton4_Click() {
-    // Add All File(s) In Folder: filled in by the folder scan.
+    AddAllFilesInFolder(store_, dialogs_, errorBox_, *this, *fileSystem_, *listView1_)
+        .PushButton4_Click(ApplicationTitle());
+}
+
+void Form1::ListView1_OLEDragDrop(const QStringList& paths) {
+    const auto pump = [this] { PumpEvents(); };
+    ShellDrop(*fileSystem_, errorBox_, pump, *listView1_).ListView1_OLEDragDrop(paths);
 }
 
 void Form1::PushButton5_Click() {

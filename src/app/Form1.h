@@ -12,6 +12,7 @@
 #include "app/SampleFiles.h"
 #include "app/WebSite.h"
 #include "engine/JobUi.h"
+#include "platform/PosixFileSystem.h"
 
 class QPushButton;
 
@@ -84,7 +85,12 @@ class Form1 : public QWidget, public JobUi {
     void ShowProgress(int percent, const std::string& text) override;
     void Notify(const std::string& text) override;
 
+    // The file system the folder scan and drops read; tests put one in that fails on purpose.
+    void SetFileSystem(const FileSystem& fileSystem) { fileSystem_ = &fileSystem; }
+
   public slots:
+    // Files and folders dropped on the list, handed on by the list once the drop has returned.
+    void ListView1_OLEDragDrop(const QStringList& paths);
     // Add CSV File(s), Clear List, Add All File(s) In Folder and Load Sample/Example Files.
     void PushButton1_Click();
     void PushButton3_Click();
@@ -109,6 +115,8 @@ class Form1 : public QWidget, public JobUi {
     ErrorBox errorBox_;
     QString programFolder_;
     SampleFiles samples_;
+    PosixFileSystem posixFileSystem_;
+    const FileSystem* fileSystem_ = &posixFileSystem_;
     RandomDraw draw_;
 
     bool isLoading_ = false;

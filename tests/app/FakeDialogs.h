@@ -20,6 +20,8 @@ class FakeDialogs : public fendrel::Dialogs {
     QStringList filesAnswer;
     QString folderAnswer;
     QStringList folderStarts;  // the start folder of every folder chooser shown
+    QStringList textDefaults;  // the default answer of every input box shown
+    QStringList fileFilters;   // the filters of the last file-open dialog shown
 
     void ShowMessage(const QString& text, const QString& title) override {
         shown.append({"message", text, title});
@@ -31,12 +33,14 @@ class FakeDialogs : public fendrel::Dialogs {
         shown.append({"question", text, title});
         return yesNoAnswer;
     }
-    QString AskText(const QString& prompt, const QString& title, const QString&) override {
+    QString AskText(const QString& prompt, const QString& title, const QString& defaultText) override {
         shown.append({"text", prompt, title});
+        textDefaults.append(defaultText);
         return textAnswer;
     }
-    QStringList PickFiles(const QString& title, const QStringList&) override {
+    QStringList PickFiles(const QString& title, const QStringList& filters) override {
         shown.append({"files", QString(), title});
+        fileFilters = filters;
         return filesAnswer;
     }
     QString PickFolder(const QString& prompt, const QString& startFolder) override {
