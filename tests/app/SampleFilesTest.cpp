@@ -1,6 +1,5 @@
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
