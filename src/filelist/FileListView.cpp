@@ -196,13 +196,7 @@ void FileListView::keyPressEvent(QKeyEvent* event) {
     QTreeWidget::keyPressEvent(event);
 }
 
-void FileListView::dragEnterEvent(QDragEnterEvent* event) {
-    if (ListView1_OLEDragOver(event->mimeData())) {
-        event->acceptProposedAction();
-    } else {
-        event->ignore();
-    }
-}
+void FileListView::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
 
 void FileListView::dragMoveEvent(QDragMoveEvent* event) {
     if (ListView1_OLEDragOver(event->mimeData())) {

@@ -23,6 +23,14 @@ class FakeDialogs : public fendrel::Dialogs {
     QStringList textDefaults;  // the default answer of every input box shown
     QStringList fileFilters;   // the filters of the last file-open dialog shown
 
+    // The texts of the dialogs of one kind, in the order shown.
+    QStringList ShownTexts(const QString& kind) const {
+        QStringList texts;
+        for (const Shown& dialog : shown)
+            if (dialog.kind == kind) texts.append(dialog.text);
+        return texts;
+    }
+
     void ShowMessage(const QString& text, const QString& title) override {
         shown.append({"message", text, title});
     }

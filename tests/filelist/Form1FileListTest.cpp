@@ -72,12 +72,7 @@ class Form1FileListTest : public QObject {
     void Fill(const QStringList& texts) {
         for (const QString& text : texts) List().AddItem(text);
     }
-    QStringList Shown(const QString& kind) const {
-        QStringList texts;
-        for (const auto& shown : dialogs_->shown)
-            if (shown.kind == kind) texts.append(shown.text);
-        return texts;
-    }
+    QStringList Shown(const QString& kind) const { return dialogs_->ShownTexts(kind); }
     QString Path(const QString& relative) const {
         return temp_->path() + QStringLiteral("/tree/") + relative;
     }
