@@ -20,7 +20,13 @@ template <typename OnElement>
 void ForEachElement(std::string_view text, std::string_view separator, OnElement onElement) {
     if (text.empty()) return;
     size_t start = 0;
-    if (!separator.empty()) {
+    if (separator.size() == 1) {
+        for (size_t at = text.find(separator[0]); at != std::string_view::npos;
+             at = text.find(separator[0], start)) {
+            onElement(start, at);
+            start = at + 1;
+        }
+    } else if (!separator.empty()) {
         for (size_t at = text.find(separator); at != std::string_view::npos;
              at = text.find(separator, start)) {
             onElement(start, at);
@@ -85,9 +91,9 @@ class GroupText {
 
 ColumnRule::ColumnRule(const OptionsSource& options, Steps& steps) : options_(options), steps_(steps) {}
 
-void ColumnRule::StartFile(PieceSink& sink, std::string headerLine) {
+void ColumnRule::StartFile(PieceSink& sink, std::string_view headerLine) {
     sink_ = &sink;
-    headerLine_ = std::move(headerLine);
+    headerLine_ = headerLine;
     headerSplit_ = false;
     carry_.clear();
     fileStartWorkedOn_ = false;
@@ -128,7 +134,7 @@ bool ColumnRule::WriteGroups(std::string_view text, const SplitOptions& options)
     if (!headerSplit_ || headerSeparator_ != separator_) {
         headerFields_.clear();
         ForEachElement(headerLine_, separator_, [&](size_t begin, size_t end) {
-            headerFields_.push_back(std::string_view(headerLine_).substr(begin, end - begin));
+            headerFields_.push_back(headerLine_.substr(begin, end - begin));
         });
         headerSeparator_ = separator_;
         headerSplit_ = true;
@@ -176,6 +182,27 @@ void ColumnRule::TakeSeparator(const SplitOptions& options) {
 void ColumnRule::IndexRows(std::string_view text) {
     rows_.clear();
     fieldEnds_.clear();
+    if (separator_.size() == 1) {
+        // The usual case, in one pass over the bytes: rows end at LF, fields at the separator (which
+        // never cuts inside a row when it is LF itself).
+        const char separator = separator_[0];
+        Row row{0, 0, 0};
+        auto endRow = [&](size_t end) {
+            if (end > row.start) fieldEnds_.push_back(end);  // an empty row has no field at all
+            row.fieldCount = fieldEnds_.size() - row.firstField;
+            rows_.push_back(row);
+            row = Row{end + 1, fieldEnds_.size(), 0};
+        };
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\n') {
+                endRow(i);
+            } else if (text[i] == separator) {
+                fieldEnds_.push_back(i);
+            }
+        }
+        if (!text.empty()) endRow(text.size());
+        return;
+    }
     ForEachElement(text, "\n", [&](size_t rowBegin, size_t rowEnd) {
         Row row{rowBegin, fieldEnds_.size(), 0};
         ForEachElement(text.substr(rowBegin, rowEnd - rowBegin), separator_,
@@ -205,11 +232,12 @@ bool ColumnRule::WriteGroup(std::string_view text, size_t first, size_t last, bo
             groupHasText = true;
         } else {
             const size_t end = lastGroup ? row.fieldCount : std::min(last + 1, row.fieldCount);
-            for (size_t column = first; column < end; ++column) {
-                const size_t fieldStart =
-                    column == 0 ? row.start : fieldEnds_[row.firstField + column - 1] + separator_.size();
-                if (column > first) out.Add(separator_);
-                out.Add(text.substr(fieldStart, fieldEnds_[row.firstField + column] - fieldStart));
+            if (first < end) {
+                // The group's fields joined by the separator are the row's text from the first of them to
+                // the end of the last.
+                const size_t from =
+                    first == 0 ? row.start : fieldEnds_[row.firstField + first - 1] + separator_.size();
+                out.Add(text.substr(from, fieldEnds_[row.firstField + end - 1] - from));
                 groupHasText = true;
             }
             // A row ends its line only once the group has any text: leading rows without a field of

@@ -28,10 +28,11 @@ class ColumnRule {
     ColumnRule(const ColumnRule&) = delete;
     ColumnRule& operator=(const ColumnRule&) = delete;
 
-    // Starts a new input file, whose pieces go to sink; headerLine is the file's first line. The
+    // Starts a new input file, whose pieces go to sink; headerLine is the file's first line, kept by the
+    // caller until the file is done (it may be as long as the file itself, so it is not copied). The
     // separator chosen last stays in force for as long as no separator option is chosen, also from file
     // to file.
-    void StartFile(PieceSink& sink, std::string headerLine);
+    void StartFile(PieceSink& sink, std::string_view headerLine);
 
     // Works on one block; lastBlock tells that it ends the file. Returns false once the rule has given up
     // on the file, after a failure that was reported once: the sink's own, or a number of columns that
@@ -60,7 +61,7 @@ class ColumnRule {
     PieceSink* sink_ = nullptr;
 
     std::string separator_;
-    std::string headerLine_;
+    std::string_view headerLine_;
     // The header line's fields, split at headerSeparator_ (views into headerLine_).
     std::vector<std::string_view> headerFields_;
     std::string headerSeparator_;

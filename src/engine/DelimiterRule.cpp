@@ -7,9 +7,9 @@ namespace fendrel {
 
 DelimiterRule::DelimiterRule(const OptionsSource& options) : options_(options) {}
 
-void DelimiterRule::StartFile(PieceSink& sink, std::string headerLine) {
+void DelimiterRule::StartFile(PieceSink& sink, std::string_view headerLine) {
     sink_ = &sink;
-    headerLine_ = std::move(headerLine);
+    headerLine_ = headerLine;
     held_.clear();
     pieceOpen_ = false;
     failed_ = false;
@@ -56,7 +56,7 @@ bool DelimiterRule::BeginPieceIfNeeded() {
     pieceOpen_ = true;
     // The header option is read as each piece begins.
     if (options_.CurrentOptions().headerInAllFiles == 1) {
-        return sink_->Append(headerLine_ + "\r\n");
+        return sink_->Append(headerLine_) && sink_->Append("\r\n");
     }
     return true;
 }

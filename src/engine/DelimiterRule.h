@@ -25,8 +25,8 @@ class DelimiterRule {
     explicit DelimiterRule(const OptionsSource& options);
 
     // Starts a new input file, whose pieces go to sink; headerLine is the file's first line (empty when
-    // it was not read).
-    void StartFile(PieceSink& sink, std::string headerLine);
+    // it was not read), kept by the caller until the file is done.
+    void StartFile(PieceSink& sink, std::string_view headerLine);
 
     // Cuts one block at the delimiter in force for it. Returns false once the sink has failed: the sink
     // reported it and nothing more is written for this file.
@@ -43,7 +43,7 @@ class DelimiterRule {
 
     const OptionsSource& options_;
     PieceSink* sink_ = nullptr;
-    std::string headerLine_;
+    std::string_view headerLine_;
     // The tail of the input not yet given to a piece: a possible start of a straddling delimiter,
     // followed while a block is cut by that block's bytes.
     std::string held_;

@@ -72,16 +72,16 @@ class SplitProgramTest : public testing::Test {
     TempDir dir;
 };
 
-struct LinesCase {
+struct RuleCase {
     std::string name;
     std::string input;
     std::vector<std::string> args;
     Files pieces;
 };
 
-class LineRuleProgramTest : public SplitProgramTest, public testing::WithParamInterface<LinesCase> {};
+class RuleProgramTest : public SplitProgramTest, public testing::WithParamInterface<RuleCase> {};
 
-TEST_P(LineRuleProgramTest, WritesThePiecesByteForByte) {
+TEST_P(RuleProgramTest, WritesThePiecesByteForByte) {
     dir.Write("data.csv", GetParam().input);
     std::vector<std::string> args = GetParam().args;
     args.push_back("data.csv");
@@ -94,43 +94,139 @@ TEST_P(LineRuleProgramTest, WritesThePiecesByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, LineRuleProgramTest,
+    LineRule, RuleProgramTest,
     testing::Values(
-        LinesCase{"LfWithHeader",
-                  "H\n1\n2\n3\n4\n",
-                  {"--lines", "3", "--header"},
-                  {{"data-0001.csv", "H\r\nH\r\n1\r\n2\r\n"}, {"data-0002.csv", "H\r\n3\r\n4\r\n"}}},
-        LinesCase{"CrLfWithHeader",
-                  "H\r\n1\r\n2\r\n3\r\n4\r\n",
-                  {"--lines", "3", "--header"},
-                  {{"data-0001.csv", "H\r\nH\r\n1\r\n2\r\n"}, {"data-0002.csv", "H\r\n3\r\n4\r\n"}}},
-        LinesCase{"NoFinalBreakAndAMultipleOfN",
-                  "H\n1\n2",
-                  {"--lines", "3", "--header"},
-                  {{"data-0001.csv", "H\r\nH\r\n1\r\n2\r\n"}}},
-        LinesCase{"LoneCrStaysInItsLine",
-                  "H\r1\n2\r\n",
-                  {"--lines", "1"},
-                  {{"data-0001.csv", "H\r1\r\n"}, {"data-0002.csv", "2\r\n"}}},
-        LinesCase{"OneLineEachWithHeader",
-                  "H\n1\n",
-                  {"--lines", "1", "--header"},
-                  {{"data-0001.csv", "H\r\nH\r\n"}, {"data-0002.csv", "H\r\n1\r\n"}}},
-        LinesCase{"MoreThanTheFile", "H\n1\n", {"--lines", "100"}, {{"data-0001.csv", "H\r\n1\r\n"}}},
-        LinesCase{"NegativeN",
-                  "a\nb\nc\n",
-                  {"--lines", "-2"},
-                  {{"data-0001.csv", "a\r\nb\r\n"}, {"data-0002.csv", "c\r\n"}}},
-        LinesCase{"FractionRoundsUp",
-                  "a\nb\nc\n",
-                  {"--lines", "1.5"},
-                  {{"data-0001.csv", "a\r\nb\r\n"}, {"data-0002.csv", "c\r\n"}}},
-        LinesCase{"HalfRoundsToEven",
-                  "a\nb\nc\n",
-                  {"--lines", "2.5"},
-                  {{"data-0001.csv", "a\r\nb\r\n"}, {"data-0002.csv", "c\r\n"}}},
-        LinesCase{"EmptyInputWritesNothing", "", {"--lines", "3", "--header"}, {}}),
-    [](const testing::TestParamInfo<LinesCase>& param) { return param.param.name; });
+        RuleCase{"LfWithHeader",
+                 "H\n1\n2\n3\n4\n",
+                 {"--lines", "3", "--header"},
+                 {{"data-0001.csv", "H\r\nH\r\n1\r\n2\r\n"}, {"data-0002.csv", "H\r\n3\r\n4\r\n"}}},
+        RuleCase{"CrLfWithHeader",
+                 "H\r\n1\r\n2\r\n3\r\n4\r\n",
+                 {"--lines", "3", "--header"},
+                 {{"data-0001.csv", "H\r\nH\r\n1\r\n2\r\n"}, {"data-0002.csv", "H\r\n3\r\n4\r\n"}}},
+        RuleCase{"NoFinalBreakAndAMultipleOfN",
+                 "H\n1\n2",
+                 {"--lines", "3", "--header"},
+                 {{"data-0001.csv", "H\r\nH\r\n1\r\n2\r\n"}}},
+        RuleCase{"LoneCrStaysInItsLine",
+                 "H\r1\n2\r\n",
+                 {"--lines", "1"},
+                 {{"data-0001.csv", "H\r1\r\n"}, {"data-0002.csv", "2\r\n"}}},
+        RuleCase{"OneLineEachWithHeader",
+                 "H\n1\n",
+                 {"--lines", "1", "--header"},
+                 {{"data-0001.csv", "H\r\nH\r\n"}, {"data-0002.csv", "H\r\n1\r\n"}}},
+        RuleCase{"MoreThanTheFile", "H\n1\n", {"--lines", "100"}, {{"data-0001.csv", "H\r\n1\r\n"}}},
+        RuleCase{"NegativeN",
+                 "a\nb\nc\n",
+                 {"--lines", "-2"},
+                 {{"data-0001.csv", "a\r\nb\r\n"}, {"data-0002.csv", "c\r\n"}}},
+        RuleCase{"FractionRoundsUp",
+                 "a\nb\nc\n",
+                 {"--lines", "1.5"},
+                 {{"data-0001.csv", "a\r\nb\r\n"}, {"data-0002.csv", "c\r\n"}}},
+        RuleCase{"HalfRoundsToEven",
+                 "a\nb\nc\n",
+                 {"--lines", "2.5"},
+                 {{"data-0001.csv", "a\r\nb\r\n"}, {"data-0002.csv", "c\r\n"}}},
+        RuleCase{"EmptyInputWritesNothing", "", {"--lines", "3", "--header"}, {}}),
+    [](const testing::TestParamInfo<RuleCase>& param) { return param.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    CharacterRule, RuleProgramTest,
+    testing::Values(RuleCase{"EveryDelimiter",
+                             "a,b,c",
+                             {"--delimiter", ","},
+                             {{"data-0001.csv", "a"}, {"data-0002.csv", "b"}, {"data-0003.csv", "c"}}},
+                    RuleCase{"EndingWithTheDelimiter",
+                             "x;y;",
+                             {"--delimiter", ";"},
+                             {{"data-0001.csv", "x"}, {"data-0002.csv", "y"}}},
+                    RuleCase{"EmptyPiecesBetweenDelimiters",
+                             "a;;b",
+                             {"--delimiter", ";"},
+                             {{"data-0001.csv", "a"}, {"data-0002.csv", ""}, {"data-0003.csv", "b"}}},
+                    RuleCase{"HeaderInEveryPiece",
+                             "Name\r\nA;B;C",
+                             {"--delimiter", ";", "--header"},
+                             {{"data-0001.csv", "Name\r\nName\r\nA"},
+                              {"data-0002.csv", "Name\r\nB"},
+                              {"data-0003.csv", "Name\r\nC"}}},
+                    // The delimiter is matched as bytes: a UTF-8 delimiter in a UTF-8 file.
+                    RuleCase{"Utf8Delimiter",
+                             "1\xc2\xa7"
+                             "2\xc2\xa7",
+                             {"--delimiter", "\xc2\xa7"},
+                             {{"data-0001.csv", "1"}, {"data-0002.csv", "2"}}},
+                    RuleCase{"EmptyDelimiterGivesTheWholeInput",
+                             "a,b\n",
+                             {"--delimiter", ""},
+                             {{"data-0001.csv", "a,b\n"}}},
+                    RuleCase{"EmptyInputWritesNothing", "", {"--delimiter", ",", "--header"}, {}}),
+    [](const testing::TestParamInfo<RuleCase>& param) { return param.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    BlankLineRule, RuleProgramTest,
+    testing::Values(
+        RuleCase{"EveryBlankLine",
+                 "A\r\n\r\nB\r\n\r\nC",
+                 {"--blank-lines"},
+                 {{"data-0001.csv", "A"}, {"data-0002.csv", "B"}, {"data-0003.csv", "C"}}},
+        RuleCase{"TwoBlankLinesGiveAnEmptyPiece",
+                 "A\r\n\r\n\r\n\r\nB",
+                 {"--blank-lines"},
+                 {{"data-0001.csv", "A"}, {"data-0002.csv", ""}, {"data-0003.csv", "B"}}},
+        RuleCase{"ThreeLineBreaks",
+                 "A\r\n\r\n\r\nB",
+                 {"--blank-lines"},
+                 {{"data-0001.csv", "A"}, {"data-0002.csv", "\r\nB"}}},
+        RuleCase{"LineFeedsAloneAreNoCut", "A\n\nB\n", {"--blank-lines"}, {{"data-0001.csv", "A\n\nB\n"}}},
+        RuleCase{"ABlankLineWithSpacesIsNoCut",
+                 "A\r\n \r\nB",
+                 {"--blank-lines"},
+                 {{"data-0001.csv", "A\r\n \r\nB"}}},
+        RuleCase{"HeaderInEveryPiece",
+                 "H\r\n1\r\n\r\n2\r\n\r\n",
+                 {"--blank-lines", "--header"},
+                 {{"data-0001.csv", "H\r\nH\r\n1"}, {"data-0002.csv", "H\r\n2"}}}),
+    [](const testing::TestParamInfo<RuleCase>& param) { return param.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    ColumnRule, RuleProgramTest,
+    testing::Values(RuleCase{"Groups",
+                             "A,B,C,D,E\r\n1,2,3,4,5",
+                             {"--columns", "2"},
+                             {{"data-0001.csv", "A,B\r\n1,2"},
+                              {"data-0002.csv", "C,D\r\n3,4"},
+                              {"data-0003.csv", "E\r\n5"}}},
+                    RuleCase{"FinalLineBreak",
+                             "A,B,C,D,E\r\n1,2,3,4,5\r\n",
+                             {"--columns", "2", "--header"},
+                             {{"data-0001.csv", "A,B\r\n1,2\r\n"},
+                              {"data-0002.csv", "C,D\r\n3,4\r\n"},
+                              {"data-0003.csv", "E\r\n5\r\n"}}},
+                    RuleCase{"ShortRow",
+                             "A,B,C,D\r\n1\r\n2,3,4,5",
+                             {"--columns", "2"},
+                             {{"data-0001.csv", "A,B\r\n1\r\n2,3"}, {"data-0002.csv", "C,D\r\n\r\n4,5"}}},
+                    RuleCase{"CommaSpace",
+                             "Name, Age, Colour\r\nPeter, 30, Blue",
+                             {"--columns", "1", "--separator", ", "},
+                             {{"data-0001.csv", "Name\r\nPeter"},
+                              {"data-0002.csv", "Age\r\n30"},
+                              {"data-0003.csv", "Colour\r\nBlue"}}},
+                    RuleCase{"CommaKeepsTheBlanks",
+                             "Name, Age\r\nPeter, 30",
+                             {"--columns", "1", "--separator", ","},
+                             {{"data-0001.csv", "Name\r\nPeter"}, {"data-0002.csv", " Age\r\n 30"}}},
+                    RuleCase{"WiderRowsGoToTheLastGroup",
+                             "A,B,C\n1,2,3,4,5\n",
+                             {"--columns", "2"},
+                             {{"data-0001.csv", "A,B\r\n1,2\r\n"}, {"data-0002.csv", "C\r\n3,4,5\r\n"}}},
+                    RuleCase{"NegativeNWritesNothing", "A,B\n1,2\n", {"--columns", "-2"}, {}},
+                    RuleCase{"EmptyFirstLineWritesNothing", "\nA,B\n1,2\n", {"--columns", "1"}, {}},
+                    RuleCase{"EmptyInputWritesNothing", "", {"--columns", "1", "--header"}, {}}),
+    [](const testing::TestParamInfo<RuleCase>& param) { return param.param.name; });
 
 TEST_F(SplitProgramTest, PieceNumbersGrowToFiveDigits) {
     std::string input;
@@ -218,19 +314,18 @@ TEST_F(SplitProgramTest, FailuresAreReportedAndTheOtherFilesAreSplit) {
     EXPECT_EQ(dir.Names("OUT"), (std::set<std::string>{"good-0001.csv", "good-0002.csv"}));
 }
 
-struct BadLinesCase {
+struct BadRuleCase {
     std::string n;
     std::string report;
 };
 
 TEST_F(SplitProgramTest, ANumberOfLinesThatCannotSplitIsReportedAndWritesNothing) {
     dir.Write("data.csv", "a\nb\n");
-    for (const BadLinesCase& c :
-         {BadLinesCase{"0", "Division by zero\nin Shardex2021/08/31.Split1.ShardexByLinesFSO at line 132\n"},
-          BadLinesCase{"0.4",
-                       "Division by zero\nin Shardex2021/08/31.Split1.ShardexByLinesFSO at line 132\n"},
-          BadLinesCase{"abc", "Type mismatch\nin Shardex2021/08/31.Form1.PushButton2_Click at line 154\n"},
-          BadLinesCase{"3e10", "Overflow\nin Shardex2021/08/31.Form1.PushButton2_Click at line 154\n"}}) {
+    for (const BadRuleCase& c :
+         {BadRuleCase{"0", "Division by zero\nin Shardex2021/08/31.Split1.ShardexByLinesFSO at line 132\n"},
+          BadRuleCase{"0.4", "Division by zero\nin Shardex2021/08/31.Split1.ShardexByLinesFSO at line 132\n"},
+          BadRuleCase{"abc", "Type mismatch\nin Shardex2021/08/31.Form1.PushButton2_Click at line 154\n"},
+          BadRuleCase{"3e10", "Overflow\nin Shardex2021/08/31.Form1.PushButton2_Click at line 154\n"}}) {
         Result result = Split({"--lines", c.n, "data.csv"});
         EXPECT_EQ(result.status, 1) << c.n;
         EXPECT_EQ(result.err, c.report) << c.n;
@@ -286,6 +381,96 @@ TEST_F(SplitProgramTest, TheBlockRulesTakeTheirOptions) {
                                            {"b-0002.csv", "B"},
                                            {"c-0001.csv", "x;y\r\n1;2"},
                                            {"c-0002.csv", "z\r\n3"}}));
+}
+
+// The progress of a 100,000-byte file is the same whatever rule works on its blocks.
+TEST_F(SplitProgramTest, TheBlockRulesShowTheProgressOfEveryBlock) {
+    std::string input;
+    for (int i = 0; i < 1000; ++i) input += std::string(98, 'x') + "\r\n";  // 100,000 bytes
+    dir.Write("data.csv", input);
+    for (std::vector<std::string> rule :
+         {std::vector<std::string>{"--delimiter", ";"}, {"--blank-lines"}, {"--columns", "1"}}) {
+        rule.insert(rule.end(), {"--progress", "data.csv"});
+        Result result = Split(rule);
+        EXPECT_EQ(result.status, 0) << rule[0];
+        EXPECT_EQ(result.err,
+                  "Please wait.. processing: data.csv - 33%\n"
+                  "Please wait.. processing: data.csv - 66%\n"
+                  "Please wait.. processing: data.csv - 98%\n"
+                  "Please wait.. processing: data.csv - 100%\n"
+                  "Progress Bar\n"
+                  "Done.\n")
+            << rule[0];
+    }
+}
+
+// A number of columns that cannot be used is reported once for each file, not once for each block.
+TEST_F(SplitProgramTest, AnUnusableNumberOfColumnsIsReportedOncePerFile) {
+    std::string input = "A,B\r\n";
+    while (input.size() < 100000) input += "1,2\r\n";
+    dir.Write("a.csv", input);
+    dir.Write("b.csv", input);
+    const std::string report = "Type mismatch\nin Shardex2021/08/31.Form1.PushButton2_Click at line 230\n";
+    Result result = Split({"--columns", "abc", "a.csv", "b.csv"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, report + report);
+    EXPECT_TRUE(dir.Names("OUT").empty());
+}
+
+// Inputs of several megabytes: the character and blank-line pieces joined at their delimiter, and the
+// column pieces of every block put side by side, give the input back.
+TEST_F(SplitProgramTest, BlockRulePiecesGiveBackInputsOfSeveralMegabytes) {
+    const std::string lines = MixedLines(40000, "\r\n");
+    ASSERT_GT(lines.size(), 3000000u);
+
+    std::string marked;
+    for (std::size_t at = 0, next; at < lines.size(); at = next) {
+        next = std::min(lines.size(), at + 1 + (at * 7919) % 90000);
+        marked += lines.substr(at, next - at) + (next % 3 == 0 ? "\r\n\r\n" : "#|#");
+    }
+    dir.Write("marked.csv", marked);
+    for (const std::string delimiter : {"#|#", "\r\n\r\n"}) {
+        std::filesystem::remove_all(dir / "OUT");
+        std::filesystem::create_directories(dir / "OUT");
+        Result result = delimiter == "#|#" ? Split({"--delimiter", delimiter, "marked.csv"})
+                                           : Split({"--blank-lines", "marked.csv"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        std::string joined;
+        for (const auto& [name, bytes] : Contents(dir, "OUT")) joined += bytes + delimiter;
+        std::string expected = marked;
+        if (!expected.ends_with(delimiter)) expected += delimiter;
+        EXPECT_EQ(joined, expected) << delimiter;
+    }
+
+    std::filesystem::remove_all(dir / "OUT");
+    std::filesystem::create_directories(dir / "OUT");
+    dir.Write("columns.csv", "id,text\r\n" + lines);
+    ASSERT_EQ(Split({"--columns", "1", "--header", "columns.csv"}).status, 0);
+    std::string rebuilt;
+    const Files pieces = Contents(dir, "OUT");
+    ASSERT_EQ(pieces.size() % 2, 0u);
+    for (auto piece = pieces.begin(); piece != pieces.end(); std::advance(piece, 2)) {
+        std::string ids = piece->second;
+        std::string texts = std::next(piece)->second;
+        if (piece == pieces.begin()) {
+            rebuilt += "id,text\r\n";
+            ids.erase(0, 4);
+            texts.erase(0, 6);
+        } else {
+            ASSERT_EQ(ids.substr(0, 4), "id\r\n");
+            ASSERT_EQ(texts.substr(0, 6), "text\r\n");
+            ids.erase(0, 4);
+            texts.erase(0, 6);
+        }
+        for (std::size_t i = 0, t = 0; i < ids.size();) {
+            const std::size_t idEnd = ids.find("\r\n", i);
+            const std::size_t textEnd = texts.find("\r\n", t);
+            rebuilt += ids.substr(i, idEnd - i) + "," + texts.substr(t, textEnd - t) + "\r\n";
+            i = idEnd + 2;
+            t = textEnd + 2;
+        }
+    }
+    EXPECT_EQ(rebuilt, "id,text\r\n" + lines);
 }
 
 }  // namespace

@@ -40,7 +40,10 @@ class ColumnRuleRun {
   public:
     ColumnRuleRun() { options.options.rule = SplitRule::ByColumns; }
 
-    void Start(const std::string& input) { rule.StartFile(sink, FirstLine(input)); }
+    void Start(const std::string& input) {
+        header = FirstLine(input);
+        rule.StartFile(sink, header);
+    }
 
     // The whole input in blocks of the given sizes (the last size repeats), until the rule gives up.
     Pieces Split(const std::string& input, std::vector<size_t> sizes) {
@@ -64,6 +67,7 @@ class ColumnRuleRun {
     Steps steps{report, location::kStartSplitting};
     ColumnRule rule{options, steps};
     MemorySink sink;
+    std::string header;
     bool gaveUp = false;
     bool expectGiveUp = false;
 };
@@ -238,6 +242,12 @@ TEST(ColumnRule, CarriesTheRowInWhichABlockEnds) {
     // The first block ends between the CR and the LF of the row "5".
     const std::string input = "A,B\r\n1,2\r\n5\r\n6,7";
     EXPECT_EQ(run.Split(input, {12, 100}), (Pieces{"A\r\n1\r\n", "B\r\n2\r\n", "5\r\n6", "7"}));
+
+    // An empty row leaves its empty line in every group, also before any field of the group.
+    ColumnRuleRun emptyRow;
+    emptyRow.options.options.columnsText = "1";
+    EXPECT_EQ(emptyRow.Split("A,B\r\n1,2\r\n\r\n5,6", {10, 100}),
+              (Pieces{"A\r\n1\r\n", "B\r\n2\r\n", "\r\n5", "\r\n6"}));
 }
 
 // A row longer than a block is carried over as many blocks as it takes; blocks without a line break
@@ -309,6 +319,43 @@ TEST(ColumnRuleProperty, BlocksOfAnySizeKeepEveryRowWhole) {
         }
         ASSERT_EQ(rebuilt, rows) << input;
     }
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// A separator of one byte and a longer one are cut alike: ragged rows, empty rows and empty fields give the
+// same pieces with "," as with "::" in its place.
+TEST(ColumnRuleProperty, SeparatorsOfAnyLengthCutAlike) {
+    std::mt19937 random(4242);
+    const std::string alphabet = "ab,,\r\n\n";
+    for (int round = 0; round < 2000; ++round) {
+        std::string input(random() % 30, ' ');
+        for (char& c : input) c = alphabet[random() % alphabet.size()];
+        const std::string columns = std::to_string(1 + random() % 3);
+        const std::vector<size_t> sizes = {1000};  // one block: the inputs differ in length
+
+        ColumnRuleRun comma;
+        comma.options.options.columnsText = columns;
+        Pieces expected = comma.Split(input, sizes);
+        for (std::string& piece : expected) piece = ReplaceAll(piece, ",", "::");
+
+        ColumnRuleRun colons;
+        colons.options.options.columnsText = columns;
+        colons.options.options.separator = ColumnSeparator::Others;
+        colons.options.options.otherSeparatorText = "::";
+        ASSERT_EQ(colons.Split(ReplaceAll(input, ",", "::"), sizes), expected) << input;
+    }
+
+    // An empty separator never cuts: every row is one field.
+    ColumnRuleRun empty;
+    empty.options.options.separator = ColumnSeparator::Others;
+    empty.options.options.otherSeparatorText = "";
+    empty.options.options.columnsText = "1";
+    EXPECT_EQ(empty.Split("A,B\r\n1,2"), (Pieces{"A,B\r\n1,2"}));
 }
 
 // With no separator option chosen the separator chosen last stays in force, from block to block and file

@@ -27,7 +27,8 @@ Pieces Split(const std::string& input, const std::string& delimiter, bool header
     options.options.headerInAllFiles = header ? 1 : 0;
     MemorySink sink;
     DelimiterRule rule(options);
-    rule.StartFile(sink, FirstLine(input));
+    const std::string headerLine = FirstLine(input);
+    rule.StartFile(sink, headerLine);
     size_t at = 0;
     for (size_t i = 0; at < input.size(); ++i) {
         const size_t size = sizes[std::min(i, sizes.size() - 1)];
