@@ -19,6 +19,10 @@ class QtDialogs : public Dialogs {
     QStringList PickFiles(const QString& title, const QStringList& filters) override;
     QString PickFolder(const QString& prompt, const QString& startFolder) override;
 
+    // The text as a dialog shows it: the line breaks of the system's texts (CR LF, or CR alone) become
+    // line breaks that Qt's labels show.
+    static QString AsShown(const QString& text);
+
   private:
     QWidget* parent_;
 };

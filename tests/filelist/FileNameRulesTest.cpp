@@ -20,14 +20,16 @@ class FileNameRulesTest : public QObject {
                                           << "C://a.csv";
         QTest::newRow("four become two") << "C:////a.csv"
                                          << "C://a.csv";
-        QTest::newRow("network path keeps its two") << "//srv/share//a.csv"
-                                                    << "//srv/share/a.csv";
-        QTest::newRow("one leading becomes two") << "/srv"
-                                                 << "//srv";
-        QTest::newRow("three leading become two") << "///srv"
-                                                  << "//srv";
+        // A leading run names the root here: it becomes one separator (two would be a network share on
+        // Windows, which has no meaning on this system).
+        QTest::newRow("leading pair") << "//srv/share//a.csv"
+                                      << "/srv/share/a.csv";
+        QTest::newRow("one leading stays one") << "/srv"
+                                               << "/srv";
+        QTest::newRow("three leading become one") << "///srv"
+                                                  << "/srv";
         QTest::newRow("separators only") << "///"
-                                         << "//";
+                                         << "/";
         QTest::newRow("empty") << ""
                                << "";
         QTest::newRow("nothing doubled") << "data/a.csv"

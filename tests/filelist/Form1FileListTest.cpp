@@ -188,7 +188,7 @@ class Form1FileListTest : public QObject {
         form_->PushButton(1)->click();
         dialogs_->filesAnswer = {};
         form_->PushButton(1)->click();  // cancelled
-        QCOMPARE(Texts(), (QStringList{"/data/one.csv", "/data/one.csv", "//data/b.csv", "//data/a.txt"}));
+        QCOMPARE(Texts(), (QStringList{"/data/one.csv", "/data/one.csv", "/data/b.csv", "/data/a.txt"}));
         QVERIFY(Shown("message").isEmpty());
     }
 
