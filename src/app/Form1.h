@@ -27,7 +27,8 @@ class Shell;
 class SplitJob;
 
 // The main window: the file list, its buttons, the options panel, "Start Splitting" and the progress
-// bar. It runs the split job on its own thread and shows it through JobUi.
+// bar. The split job runs on the window's thread, in the click handler, and yields to the window
+// through JobUi's event pump.
 class Form1 : public QWidget, public JobUi {
     Q_OBJECT
 
