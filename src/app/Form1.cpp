@@ -300,7 +300,10 @@ void Form1::PushButton4_Click() {
 }
 
 void Form1::ListView1_OLEDragDrop(const QStringList& paths) {
-    const auto pump = [this] { PumpEvents(); };
+    const auto pump = [this] {
+        PumpEvents();
+        return !StopRequested();
+    };
     ShellDrop(*fileSystem_, errorBox_, pump, *listView1_).ListView1_OLEDragDrop(paths);
 }
 

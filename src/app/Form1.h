@@ -82,6 +82,7 @@ class Form1 : public QWidget, public JobUi {
 
     // JobUi
     void PumpEvents() override;
+    bool StopRequested() const override { return closing_; }
     void SetBusy(bool busy) override;
     void ShowProgress(int percent, const std::string& text) override;
     void Notify(const std::string& text) override;

@@ -15,6 +15,9 @@ class JobUi {
     virtual void ShowProgress(int percent, const std::string& text) = 0;
     // A notice with an OK button only ("Done.", "Add files to list.", ...).
     virtual void Notify(const std::string& text) = 0;
+    // True once long work is to stop where it is (the window is closing). Work that the window does
+    // not start itself never stops.
+    virtual bool StopRequested() const { return false; }
 };
 
 }  // namespace fendrel

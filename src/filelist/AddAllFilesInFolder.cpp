@@ -41,7 +41,10 @@ void AddAllFilesInFolder::PushButton4_Click(const QString& applicationTitle) {
 
     steps.Run(116, [&] { ui_.SetBusy(true); });
     // Each scan has its own walk: a second scan started from the event pump does not disturb this one.
-    AddFolder scan(fileSystem_, report_, [this] { ui_.PumpEvents(); });
+    AddFolder scan(fileSystem_, report_, [this] {
+        ui_.PumpEvents();
+        return !ui_.StopRequested();
+    });
     scan.AddFilesOfTree(folder, "*." + answer, steps, [this](const QString& path) { list_.AddItem(path); });
     steps.Run(140, [&] { ui_.SetBusy(false); });
 }

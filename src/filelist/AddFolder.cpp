@@ -45,8 +45,13 @@ bool DropsFolder(const std::exception& failure) {
 
 }  // namespace
 
-AddFolder::AddFolder(const FileSystem& fileSystem, ErrorReport& report, std::function<void()> pumpEvents)
+AddFolder::AddFolder(const FileSystem& fileSystem, ErrorReport& report, std::function<bool()> pumpEvents)
     : fileSystem_(fileSystem), report_(report), pumpEvents_(std::move(pumpEvents)) {}
+
+bool AddFolder::PumpEvents() {
+    if (!stopped_ && !pumpEvents_()) stopped_ = true;
+    return !stopped_;
+}
 
 void AddFolder::GetSubDirectories2016(QStringList& folders, bool recurse) {
     if (depth_ == 0) {
@@ -71,7 +76,7 @@ void AddFolder::Walk(QStringList& folders, bool recurse) {
         try {
             if (!fileSystem_.FolderExists(folder)) continue;
             if (TooLong(folder)) continue;
-            pumpEvents_();
+            if (!PumpEvents()) return;
             bool skip = false;
             auto test = [&] {
                 skip =
@@ -85,7 +90,7 @@ void AddFolder::Walk(QStringList& folders, bool recurse) {
             if (skip) continue;
             silent = true;
             for (const QString& name : fileSystem_.SubFolderNames(folder)) {
-                pumpEvents_();
+                if (!PumpEvents()) return;
                 if (AcceptsSubFolder(folder, name)) below.append(folder + name + kSeparator);
             }
         } catch (const std::exception& failure) {
@@ -101,7 +106,7 @@ void AddFolder::Walk(QStringList& folders, bool recurse) {
 
     for (const QString& folder : std::as_const(below)) {
         if (!fileSystem_.FolderExists(folder)) continue;
-        pumpEvents_();
+        if (!PumpEvents()) return;
         bool keep = true;
         steps.Run(kStepSubFolderAttributes, [&] {
             keep = fileSystem_.IsRootFolder(folder) || !IsHiddenSystemFolder(fileSystem_.Attributes(folder));
@@ -156,9 +161,10 @@ void AddFolder::AddFilesOfTree(const QString& folder, const QString& pattern, St
     QStringList folders;
     steps.Run(kStepMakeFolderList, [&] { folders = {folder + kSeparator}; });
     steps.Run(kStepWalk, [&] { GetSubDirectories2016(folders, true); });
+    if (stopped_) return;
     const int hiddenArchive = attribute::kHidden | attribute::kArchive;
     for (const QString& entry : std::as_const(folders)) {
-        pumpEvents_();
+        if (!PumpEvents()) return;
         const QString folderPath = entry.chopped(1);
         QStringList names;  // stays empty when the folder cannot be listed
         steps.Run(kStepGetFiles, [&] { names = GetFilesInFolder(folderPath, pattern); });

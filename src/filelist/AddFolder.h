@@ -15,8 +15,11 @@ namespace fendrel {
 // over a folder tree, the matching files of one folder and the tests on names and files.
 class AddFolder {
   public:
-    // pumpEvents lets the window handle its pending events; the walk calls it for every folder.
-    AddFolder(const FileSystem& fileSystem, ErrorReport& report, std::function<void()> pumpEvents);
+    // pumpEvents lets the window handle its pending events; the walk calls it for every folder. It
+    // returns false once the walk is to stop (the window is closing): the walk then ends where it is.
+    AddFolder(const FileSystem& fileSystem, ErrorReport& report, std::function<bool()> pumpEvents);
+    // The walk keeps the file system it is given: a temporary one would be gone before the walk.
+    AddFolder(const FileSystem&& fileSystem, ErrorReport& report, std::function<bool()> pumpEvents) = delete;
 
     // Extends the folder list (each entry ends with a separator) breadth-first: the accepted
     // sub-folders of every listed folder, and with recurse every deeper level too, level by level.
@@ -44,13 +47,18 @@ class AddFolder {
     void AddFilesOfTree(const QString& folder, const QString& pattern, Steps& steps,
                         const std::function<void(const QString&)>& append);
 
+    // True once pumpEvents asked the walk to stop.
+    bool Stopped() const { return stopped_; }
+
   private:
+    bool PumpEvents();
     void Walk(QStringList& folders, bool recurse);
     bool AcceptsSubFolder(const QString& parent, const QString& name);
 
     const FileSystem& fileSystem_;
     ErrorReport& report_;
-    std::function<void()> pumpEvents_;
+    std::function<bool()> pumpEvents_;
+    bool stopped_ = false;
     // Every folder entered by the current walk; filled at its outermost call.
     std::set<FolderIdentity> entered_;
     int depth_ = 0;

@@ -8,7 +8,7 @@
 
 namespace fendrel {
 
-ShellDrop::ShellDrop(const FileSystem& fileSystem, ErrorReport& report, std::function<void()> pumpEvents,
+ShellDrop::ShellDrop(const FileSystem& fileSystem, ErrorReport& report, std::function<bool()> pumpEvents,
                      FileListView& list)
     : fileSystem_(fileSystem), report_(report), pumpEvents_(std::move(pumpEvents)), list_(list) {}
 
@@ -31,6 +31,7 @@ void ShellDrop::ListView1_OLEDragDrop(const QStringList& paths) {
         // Every dropped folder is walked on its own, all files of its tree.
         AddFolder scan(fileSystem_, report_, pumpEvents_);
         scan.AddFilesOfTree(path, QStringLiteral("*.*"), steps, append);
+        if (scan.Stopped()) return;  // the window is closing
     }
 }
 

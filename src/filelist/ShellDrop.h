@@ -13,7 +13,7 @@ namespace fendrel {
 // adds every file of its tree. A failure is reported and the drop goes on; the busy state plays no part.
 class ShellDrop {
   public:
-    ShellDrop(const FileSystem& fileSystem, ErrorReport& report, std::function<void()> pumpEvents,
+    ShellDrop(const FileSystem& fileSystem, ErrorReport& report, std::function<bool()> pumpEvents,
               FileListView& list);
 
     void ListView1_OLEDragDrop(const QStringList& paths);
@@ -21,7 +21,7 @@ class ShellDrop {
   private:
     const FileSystem& fileSystem_;
     ErrorReport& report_;
-    std::function<void()> pumpEvents_;
+    std::function<bool()> pumpEvents_;
     FileListView& list_;
 };
 

@@ -83,7 +83,10 @@ class AddFolderTest : public QObject {
 
     // Scans the tree for the extension answer, as "Add All File(s) In Folder" does.
     QStringList Scan(const FileSystem& fileSystem, const QString& answer) {
-        AddFolder adder(fileSystem, report_, [this] { ++pumps_; });
+        AddFolder adder(fileSystem, report_, [this] {
+            ++pumps_;
+            return true;
+        });
         Steps steps(report_, location::kAddAllFilesInFolder);
         QStringList rows;
         adder.AddFilesOfTree(root_, "*." + answer, steps, [&](const QString& row) { rows.append(row); });
@@ -107,6 +110,27 @@ class AddFolderTest : public QObject {
     // Names that do not decode are beyond QDir, so the tree goes by its bytes.
     void cleanup() { std::filesystem::remove_all(QFile::encodeName(root_).toStdString()); }
 
+    // Closing the window during a scan ends the walk where it is: no file is added after the pump that
+    // said stop, and the window is not served again.
+    void AScanStopsWhenThePumpSaysSo() {
+        MakeFolder("A/deep");
+        MakeFile("a.csv");
+        MakeFile("A/b.csv");
+        MakeFile("A/deep/c.csv");
+        const PosixFileSystem fileSystem;
+        for (int allowed = 0; allowed < 8; ++allowed) {
+            int pumps = 0;
+            AddFolder adder(fileSystem, report_, [&] { return ++pumps <= allowed; });
+            Steps steps(report_, location::kAddAllFilesInFolder);
+            QStringList rows;
+            adder.AddFilesOfTree(root_, "*.csv", steps, [&](const QString& row) { rows.append(row); });
+            QVERIFY(adder.Stopped() || rows.size() == 3);
+            if (adder.Stopped()) QCOMPARE(pumps, allowed + 1);
+            QVERIFY(rows.size() <= 3);
+        }
+        QVERIFY(report_.reports.empty());
+    }
+
     void FilesComeFolderByFolderLevelByLevel() {
         MakeFolder("A/deep");
         MakeFolder("B/deeper");
@@ -129,7 +153,7 @@ class AddFolderTest : public QObject {
         QVERIFY(pumps_ >= 5);  // the window is served at least once per folder
 
         QStringList folders{root_ + u'/'};
-        AddFolder adder(fileSystem, report_, [] {});
+        AddFolder adder(fileSystem, report_, [] { return true; });
         adder.GetSubDirectories2016(folders, true);
         QCOMPARE(folders.size(), 5);
         QCOMPARE(folders[0], root_ + u'/');
@@ -141,7 +165,8 @@ class AddFolderTest : public QObject {
     void WithoutRecursionOnlyOneLevelIsAdded() {
         MakeFolder("A/deep");
         QStringList folders{root_ + u'/'};
-        AddFolder adder(PosixFileSystem(), report_, [] {});
+        const PosixFileSystem fileSystem;
+        AddFolder adder(fileSystem, report_, [] { return true; });
         adder.GetSubDirectories2016(folders, false);
         QCOMPARE(folders, (QStringList{root_ + u'/', Path("A/")}));
     }
@@ -266,7 +291,7 @@ class AddFolderTest : public QObject {
         MakeFile("b.csv");
         MakeFolder("c.csv");
         PosixFileSystem fileSystem;
-        AddFolder adder(fileSystem, report_, [] {});
+        AddFolder adder(fileSystem, report_, [] { return true; });
         QCOMPARE(Sorted(adder.GetFilesInFolder(root_, "*.csv")), (QStringList{".hidden.csv", "b.csv"}));
         QCOMPARE(Sorted(adder.GetFilesInFolder(root_ + u'/', "*.csv")),
                  (QStringList{".hidden.csv", "b.csv"}));
@@ -281,7 +306,7 @@ class AddFolderTest : public QObject {
         QVERIFY(::symlink(QFile::encodeName(Path("a.csv")).constData(),
                           QFile::encodeName(Path("link")).constData()) == 0);
         PosixFileSystem fileSystem;
-        AddFolder adder(fileSystem, report_, [] {});
+        AddFolder adder(fileSystem, report_, [] { return true; });
         QVERIFY(adder.DoesFileExist(Path("a.csv")));
         QVERIFY(adder.DoesFileExist(Path("link")));
         QVERIFY(!adder.DoesFileExist(Path("dir")));
