@@ -1,7 +1,9 @@
 #include "engine/LineRule.h"
 
 #include <algorithm>
+#include <climits>
 #include <exception>
+#include <optional>
 
 #include "engine/InputFile.h"
 #include "engine/LineStream.h"
@@ -48,29 +50,39 @@ void LineRule::ShardexByLinesFSO(const std::string& inputPath, const std::string
     const std::int64_t linesPerPiece = n < 0 ? -static_cast<std::int64_t>(n) : n;
     InputFile input;
     OutputFile piece;
+    // The piece may still hold bytes of the stream's buffer when a failure is handled below.
+    std::optional<LineStream> stream;
     try {
         step = 112;
         input.Open(inputPath);
         OpenPiece(piece, inputPath, headerLine, 1, step, 106, 114);  // 106, 108, 114 to 118
-        LineStream lines(input);
+        LineStream& lines = stream.emplace(input);
         std::int64_t linesInPiece = 0;
         bool pieceJustClosed = false;  // 122, 140: the next piece is begun only when a line is left for it
         std::int64_t nextTurn = liveInterval_;
-        LinePart part;
+        LineRun run;
         for (;;) {
-            step = 124;  // 120, 124: the end test and reading the line
-            if (!lines.Next(part, static_cast<std::size_t>(nextTurn - lines.Consumed()))) break;
+            if (lines.NextReads() && piece.IsOpen()) {  // the input's buffer is about to be refilled
+                step = 126;
+                piece.ReleaseInPlace();
+            }
+            step = 124;  // 120, 124: the end test and reading the lines
+            // A run ends no later than the line that fills the piece or counts past the 32-bit limit.
+            const std::int64_t maxLines =
+                std::min(linesPerPiece - linesInPiece, std::int64_t{INT32_MAX} - lineCount + 1);
+            if (!lines.Next(run, static_cast<std::size_t>(nextTurn - lines.Consumed()), maxLines)) break;
             if (pieceJustClosed) {
                 OpenPiece(piece, inputPath, headerLine, pieceCount + 1, step, 142, 146);  // 142 to 150
                 pieceJustClosed = false;
             }
             step = 126;
-            piece.Write(part.bytes);
-            if (part.endsLine) {
-                piece.Write(kLineBreak);
+            piece.WriteInPlace(run.bytes);
+            if (run.endsLine) piece.Write(kLineBreak);
+            if (run.Lines() > 0) {
                 step = 130;
-                lineCount = AddOneChecked(lineCount);
-                if (++linesInPiece == linesPerPiece) {  // 132
+                lineCount = AddChecked(lineCount, run.Lines());
+                linesInPiece += run.Lines();
+                if (linesInPiece == linesPerPiece) {  // 132
                     linesInPiece = 0;
                     step = 134;
                     pieceCount = AddOneChecked(pieceCount);

@@ -1,7 +1,8 @@
 #include "engine/LineStream.h"
 
 #include <algorithm>
-#include <cstring>
+
+#include "engine/LineScan.h"
 
 namespace fendrel {
 
@@ -9,53 +10,49 @@ namespace {
 constexpr std::string_view kCr = "\r";
 }
 
-LineStream::LineStream(InputFile& input, std::size_t bufferSize)
-    : input_(input),
-      bufferSize_(std::max<std::size_t>(bufferSize, 1)),
-      buffer_(std::make_unique<char[]>(bufferSize_)) {}
+LineStream::LineStream(InputFile& input, std::size_t bufferSize) : input_(input), buffer_(bufferSize) {}
 
-bool LineStream::Next(LinePart& part, std::size_t maxBytes) {
-    if (begin_ == end_ && !atEnd_) {
+bool LineStream::Next(LineRun& run, std::size_t maxBytes, std::int64_t maxLines) {
+    if (NextReads()) {
         begin_ = 0;
-        end_ = input_.Read(buffer_.get(), bufferSize_);
+        end_ = input_.Read(buffer_.data(), buffer_.size());
         atEnd_ = end_ == 0;
     }
     if (begin_ == end_) {  // the end of the input: finish a last line without a line break
         if (!pendingCr_ && !lineOpen_) return false;
-        part = {pendingCr_ ? kCr : std::string_view(), true};
+        run = {pendingCr_ ? kCr : std::string_view(), 0, true};
         pendingCr_ = lineOpen_ = false;
         return true;
     }
     if (pendingCr_) {
         pendingCr_ = false;
-        if (buffer_[begin_] == '\n') {  // CR LF split by the boundary: the line ends here
+        if (buffer_.data()[begin_] == '\n') {  // CR LF split by the boundary: the line ends here
             Consume(1);
             lineOpen_ = false;
-            part = {std::string_view(), true};
+            run = {std::string_view(), 0, true};
         } else {  // a lone CR is an ordinary byte of the line
             lineOpen_ = true;
-            part = {kCr, false};
+            run = {kCr, 0, false};
         }
         return true;
     }
-    const char* start = buffer_.get() + begin_;
-    std::size_t available = std::min(end_ - begin_, std::max<std::size_t>(maxBytes, 1));
-    const char* lf = static_cast<const char*>(std::memchr(start, '\n', available));
-    if (lf != nullptr) {
-        std::size_t length = static_cast<std::size_t>(lf - start);
-        Consume(length + 1);
-        if (length > 0 && start[length - 1] == '\r') --length;
+    const char* start = buffer_.data() + begin_;
+    const std::size_t available = std::min(end_ - begin_, std::max<std::size_t>(maxBytes, 1));
+    const LineScan scan = ScanLines(start, available, std::max<std::int64_t>(maxLines, 1));
+    if (scan.loneLineFeed) {  // a line that ends with LF alone: its break is written as CR LF
+        Consume(scan.end + 1);
         lineOpen_ = false;
-        part = {std::string_view(start, length), true};
+        run = {std::string_view(start, scan.end), scan.lines, true};
         return true;
     }
-    Consume(available);
-    lineOpen_ = true;
-    if (start[available - 1] == '\r') {  // wait for the next byte to know whether a LF follows
-        --available;
+    std::size_t length = scan.end;
+    Consume(length);
+    lineOpen_ = length > 0 && start[length - 1] != '\n';
+    if (lineOpen_ && start[length - 1] == '\r') {  // wait for the next byte to know whether a LF follows
+        --length;
         pendingCr_ = true;
     }
-    part = {std::string_view(start, available), false};
+    run = {std::string_view(start, length), scan.lines, false};
     return true;
 }
 

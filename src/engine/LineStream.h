@@ -2,33 +2,46 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
+#include "engine/AlignedBuffer.h"
 #include "engine/InputFile.h"
 
 namespace fendrel {
 
 // Bytes read from the input in one system call by the line rule.
-inline constexpr std::size_t kInputBufferSize = 256 * 1024;
+inline constexpr std::size_t kInputBufferSize = 1024 * 1024;
 
-// One stretch of a line: its bytes (no line break), and whether the line ends with it.
-struct LinePart {
+// A stretch of the input as the line rule writes it: the bytes as they are, then CR LF when endsLine
+// is set. The bytes hold linesInside whole lines that end with CR LF in the input (which stays as it
+// is), and then possibly the start of one more line; endsLine tells that this line ends right after
+// the bytes, its line break (a LF alone, or the end of the input) to be written as CR LF.
+struct LineRun {
     std::string_view bytes;
+    std::int64_t linesInside = 0;
     bool endsLine = false;
+
+    // The lines that end with this run.
+    std::int64_t Lines() const { return linesInside + (endsLine ? 1 : 0); }
 };
 
-// Reads an input's lines in stretches, so that a line of any length passes through a buffer of fixed
-// size. A line ends at LF; a CR right before the LF goes with it, also when a buffer boundary falls
-// between the two; any other CR is an ordinary byte. A last line without a line break still counts
-// as a line; a line break at the very end of the input gives no extra empty line.
+// Reads an input's lines in runs, so that a line of any length passes through a buffer of fixed size
+// and lines that already end with CR LF are handed on many at a time, as they lie in the buffer. A
+// line ends at LF; a CR right before the LF goes with it, also when a buffer boundary falls between
+// the two; any other CR is an ordinary byte. A last line without a line break still counts as a line;
+// a line break at the very end of the input gives no extra empty line.
 class LineStream {
   public:
     explicit LineStream(InputFile& input, std::size_t bufferSize = kInputBufferSize);
 
-    // Gives the next stretch, consuming at most maxBytes (at least 1) bytes of input. The bytes stay
-    // valid until the next call. Returns false at the end of the input. Read failures throw.
-    bool Next(LinePart& part, std::size_t maxBytes);
+    // Gives the next run, consuming at most maxBytes (at least 1) bytes of input and ending at most
+    // maxLines (at least 1) lines. The bytes stay valid and unchanged until the call of Next() that
+    // reads the input again, which NextReads() tells in advance. Returns false at the end of the input.
+    // Read failures throw.
+    bool Next(LineRun& run, std::size_t maxBytes, std::int64_t maxLines);
+
+    // True when the next call of Next() reads from the input into the buffer.
+    bool NextReads() const { return begin_ == end_ && !atEnd_; }
 
     // Bytes of the input consumed so far.
     std::int64_t Consumed() const { return consumed_; }
@@ -37,14 +50,13 @@ class LineStream {
     void Consume(std::size_t count);
 
     InputFile& input_;
-    std::size_t bufferSize_;
-    std::unique_ptr<char[]> buffer_;
+    AlignedBuffer buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     std::int64_t consumed_ = 0;
     bool atEnd_ = false;
     bool lineOpen_ = false;   // bytes of the current line were given out
-    bool pendingCr_ = false;  // a CR ended the last stretch; it belongs to the line unless LF follows
+    bool pendingCr_ = false;  // a CR ended the last run; it belongs to the line unless LF follows
 };
 
 }  // namespace fendrel

@@ -77,9 +77,11 @@ std::int32_t TextToInt32(std::string_view text) { return RoundToInteger<std::int
 
 std::int16_t TextToInt16(std::string_view text) { return RoundToInteger<std::int16_t>(text); }
 
-std::int32_t AddOneChecked(std::int32_t value) {
-    if (value == std::numeric_limits<std::int32_t>::max()) throw StepFailure("Overflow");
-    return value + 1;
+std::int32_t AddOneChecked(std::int32_t value) { return AddChecked(value, 1); }
+
+std::int32_t AddChecked(std::int32_t value, std::int64_t count) {
+    if (count > std::int64_t{std::numeric_limits<std::int32_t>::max()} - value) throw StepFailure("Overflow");
+    return static_cast<std::int32_t>(value + count);
 }
 
 bool TextToTruth(std::string_view text) {

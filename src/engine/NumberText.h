@@ -14,6 +14,8 @@ std::int16_t TextToInt16(std::string_view text);
 
 // value + 1; throws StepFailure("Overflow") past the largest 32-bit value.
 std::int32_t AddOneChecked(std::int32_t value);
+// value + count (count of 0 or more); throws StepFailure("Overflow") past the largest 32-bit value.
+std::int32_t AddChecked(std::int32_t value, std::int64_t count);
 
 // "True" and "False" in any letter case, or a number (non-zero is true); anything else throws
 // StepFailure("Type mismatch").

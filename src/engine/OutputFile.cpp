@@ -1,6 +1,7 @@
 #include "engine/OutputFile.h"
 
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,7 +10,15 @@
 
 namespace fendrel {
 
-OutputFile::OutputFile() : buffer_(std::make_unique<char[]>(kOutputBufferSize)) {}
+namespace {
+
+// Bytes in place shorter than this are copied into the buffer rather than given their own write call:
+// below it, a copy costs less than the system call.
+constexpr std::size_t kInPlaceMin = 64 * 1024;
+
+}  // namespace
+
+OutputFile::OutputFile() : buffer_(kOutputBufferSize) {}
 
 OutputFile::~OutputFile() { Discard(); }
 
@@ -24,18 +33,42 @@ void OutputFile::Open(const std::string& path) {
 void OutputFile::Write(std::string_view bytes) {
     if (fd_ < 0) throw std::system_error(EBADF, std::generic_category(), path_);
     if (bytes.empty()) return;  // an empty view may have no data pointer at all
-    if (bytes.size() <= kOutputBufferSize - used_) {
-        std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+    ReleaseInPlace();
+    if (bytes.size() <= buffer_.size() - used_) {
+        std::memcpy(buffer_.data() + used_, bytes.data(), bytes.size());
         used_ += bytes.size();
         return;
     }
-    Flush();
-    if (bytes.size() >= kOutputBufferSize) {
-        WriteThrough(bytes.data(), bytes.size());
-    } else {
-        std::memcpy(buffer_.get(), bytes.data(), bytes.size());
-        used_ = bytes.size();
+    if (bytes.size() >= buffer_.size()) {  // long: straight from the caller's memory, after the buffer
+        inPlace_ = bytes;
+        Flush();
+        return;
     }
+    Flush();
+    std::memcpy(buffer_.data(), bytes.data(), bytes.size());
+    used_ = bytes.size();
+}
+
+void OutputFile::WriteInPlace(std::string_view bytes) {
+    if (fd_ < 0) throw std::system_error(EBADF, std::generic_category(), path_);
+    if (bytes.empty()) return;
+    if (!inPlace_.empty() && inPlace_.data() + inPlace_.size() == bytes.data()) {
+        inPlace_ = std::string_view(inPlace_.data(), inPlace_.size() + bytes.size());
+        return;
+    }
+    ReleaseInPlace();
+    inPlace_ = bytes;
+}
+
+void OutputFile::ReleaseInPlace() {
+    if (inPlace_.empty()) return;
+    if (inPlace_.size() >= kInPlaceMin) {
+        Flush();
+        return;
+    }
+    const std::string_view bytes = inPlace_;
+    inPlace_ = {};
+    Write(bytes);
 }
 
 void OutputFile::Close() {
@@ -51,26 +84,40 @@ void OutputFile::Close() {
     if (::close(fd) != 0 && errno != EINTR) throw std::system_error(errno, std::generic_category(), path_);
 }
 
-void OutputFile::WriteThrough(const char* bytes, std::size_t size) {
-    while (size > 0) {
-        ssize_t done = ::write(fd_, bytes, size);
+void OutputFile::Flush() {
+    iovec parts[2] = {{buffer_.data(), used_}, {const_cast<char*>(inPlace_.data()), inPlace_.size()}};
+    used_ = 0;  // a failed write is not tried again
+    inPlace_ = {};
+    iovec* part = parts;
+    int count = parts[1].iov_len > 0 ? 2 : 1;
+    while (count > 0) {
+        if (part->iov_len == 0) {
+            ++part;
+            --count;
+            continue;
+        }
+        ssize_t done = ::writev(fd_, part, count);
         if (done < 0) {
             if (errno == EINTR) continue;
             throw std::system_error(errno, std::generic_category(), path_);
         }
-        bytes += done;
-        size -= static_cast<std::size_t>(done);
+        // Skip what was written; a short write leaves the rest of a part for the next call.
+        for (auto left = static_cast<std::size_t>(done); left > 0 && count > 0;) {
+            std::size_t step = left < part->iov_len ? left : part->iov_len;
+            part->iov_base = static_cast<char*>(part->iov_base) + step;
+            part->iov_len -= step;
+            left -= step;
+            if (part->iov_len == 0) {
+                ++part;
+                --count;
+            }
+        }
     }
-}
-
-void OutputFile::Flush() {
-    std::size_t used = used_;
-    used_ = 0;  // a failed write is not tried again
-    WriteThrough(buffer_.get(), used);
 }
 
 void OutputFile::Discard() {
     used_ = 0;
+    inPlace_ = {};
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "engine/AlignedBuffer.h"
 
 namespace fendrel {
 
@@ -13,6 +14,9 @@ inline constexpr std::size_t kOutputBufferSize = 256 * 1024;
 // A file opened for writing: created when missing, emptied when it exists. Bytes are gathered in a
 // large buffer and handed to the system in big writes. Failures throw std::system_error whose text
 // names the path and gives the system's message; after a failure the file is left as it is.
+//
+// Bytes that the caller keeps in place can be written without being copied: WriteInPlace() joins
+// spans that follow each other in memory and hands them to the system straight from there.
 class OutputFile {
   public:
     OutputFile();
@@ -23,18 +27,26 @@ class OutputFile {
     void Open(const std::string& path);
     bool IsOpen() const { return fd_ >= 0; }
     void Write(std::string_view bytes);
+    // Writes bytes that stay in place, unchanged, until ReleaseInPlace(), Close() or a call of Write()
+    // or WriteInPlace() with bytes that do not follow them in memory.
+    void WriteInPlace(std::string_view bytes);
+    // Lets go of the bytes written in place: a long run of them goes to the system, a short one is
+    // copied. Call it before the memory they lie in changes.
+    void ReleaseInPlace();
     // Writes out the buffer and closes the file.
     void Close();
 
   private:
-    void WriteThrough(const char* bytes, std::size_t size);
+    // Hands the buffer, then the bytes in place, to the system.
     void Flush();
     void Discard();
 
     int fd_ = -1;
     std::string path_;
-    std::unique_ptr<char[]> buffer_;
+    AlignedBuffer buffer_;
     std::size_t used_ = 0;
+    // Bytes written in place; they follow the buffer's.
+    std::string_view inPlace_;
 };
 
 }  // namespace fendrel
