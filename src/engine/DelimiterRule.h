@@ -17,8 +17,9 @@ inline constexpr std::string_view kBlankLineDelimiter = "\r\n\r\n";
 // with the header line and CR LF.
 //
 // Pieces are streamed: a piece is begun with its first byte and appended to as the input comes, so
-// memory stays bounded whatever the distance between delimiters. Only the last delimiter length - 1
-// bytes of the input are held back, in case a delimiter straddles two blocks. The piece after the last
+// memory stays bounded whatever the distance between delimiters. Only the bytes at the end of a block
+// that could begin a delimiter (at most its length - 1) are held back, in case a delimiter straddles
+// two blocks; the rest of a block goes to the sink without being copied here. The piece after the last
 // delimiter is finished by EndFile(), and only when it has any text.
 class DelimiterRule {
   public:
@@ -36,7 +37,10 @@ class DelimiterRule {
     bool EndFile();
 
   private:
-    bool AppendToPiece(std::string_view bytes);
+    // Cuts text at every delimiter and holds back its last bytes that could begin one; inPlace tells
+    // that text lies in the block being worked on, which the sink may point at instead of copying.
+    bool Cut(std::string_view text, std::string_view delimiter, bool inPlace);
+    bool AppendToPiece(std::string_view bytes, bool inPlace);
     bool BeginPieceIfNeeded();
     bool EndPiece();
     bool GiveUp();
@@ -44,8 +48,7 @@ class DelimiterRule {
     const OptionsSource& options_;
     PieceSink* sink_ = nullptr;
     std::string_view headerLine_;
-    // The tail of the input not yet given to a piece: a possible start of a straddling delimiter,
-    // followed while a block is cut by that block's bytes.
+    // The tail of the input not yet given to a piece: a possible start of a straddling delimiter.
     std::string held_;
     bool pieceOpen_ = false;
     bool failed_ = false;

@@ -6,6 +6,10 @@
 
 namespace fendrel {
 
+// Bytes read from an input in one system call by the rules: big reads cost far fewer system calls, and
+// a buffer of this size still stays in the processor's cache while its bytes are worked on.
+inline constexpr std::size_t kInputBufferSize = 1024 * 1024;
+
 // An input file opened for reading only, read as raw bytes through the system's own read calls.
 // Failures throw std::system_error whose text names the path and gives the system's message.
 class InputFile {

@@ -9,9 +9,6 @@
 
 namespace fendrel {
 
-// Bytes read from the input in one system call by the line rule.
-inline constexpr std::size_t kInputBufferSize = 1024 * 1024;
-
 // A stretch of the input as the line rule writes it: the bytes as they are, then CR LF when endsLine
 // is set. The bytes hold linesInside whole lines that end with CR LF in the input (which stays as it
 // is), and then possibly the start of one more line; endsLine tells that this line ends right after

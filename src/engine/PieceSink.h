@@ -12,6 +12,9 @@ class PieceSink {
     virtual ~PieceSink() = default;
     virtual bool BeginPiece() = 0;
     virtual bool Append(std::string_view bytes) = 0;
+    // Appends bytes of the input block being worked on. A sink may keep pointing at them rather than
+    // copy them, for as long as the job that owns the block allows (PieceWriter::ReleaseInPlace).
+    virtual bool AppendInPlace(std::string_view bytes) { return Append(bytes); }
     virtual bool EndPiece() = 0;
     // Pieces begun so far for the current input file.
     virtual int PieceCount() const = 0;

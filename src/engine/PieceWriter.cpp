@@ -27,6 +27,15 @@ bool PieceWriter::Append(std::string_view bytes) {
     return Step(112, [&] { file_.Write(bytes); });
 }
 
+bool PieceWriter::AppendInPlace(std::string_view bytes) {
+    return Step(112, [&] { file_.WriteInPlace(bytes); });
+}
+
+bool PieceWriter::ReleaseInPlace() {
+    if (!file_.IsOpen()) return !gaveUp_;
+    return Step(112, [&] { file_.ReleaseInPlace(); });
+}
+
 bool PieceWriter::EndPiece() {
     return Step(120, [&] { file_.Close(); });
 }

@@ -23,8 +23,13 @@ class PieceWriter : public PieceSink {
 
     bool BeginPiece() override;
     bool Append(std::string_view bytes) override;
+    bool AppendInPlace(std::string_view bytes) override;
     bool EndPiece() override;
     int PieceCount() const override { return count_; }
+
+    // Lets go of the bytes appended in place, before the memory they lie in changes (a write failure
+    // is reported with step 112).
+    bool ReleaseInPlace();
 
     // Writes one whole piece: begin, the text, end.
     bool WritePiece(std::string_view text);

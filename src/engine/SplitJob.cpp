@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/BlockReader.h"
 #include "engine/ColumnRule.h"
 #include "engine/DelimiterRule.h"
 #include "engine/InputFile.h"
@@ -96,17 +97,18 @@ void SplitJob::SplitFile(Steps& steps, BlockRules& rules, const std::string& inp
     // An input that cannot be opened is reported once; every later step would only fail again.
     if (!steps.Run(122, [&] { input.Open(inputPath); })) return;
     file.total = input.Size();  // 124
-    std::string block;
+    BlockReader blocks(input, static_cast<std::size_t>(blockSize_));
+    std::string_view block;
     while (file.position < file.total) {  // 126
         ui_.PumpEvents();                 // 128
         if (stopRequested_) return;       // the window is closing: the input closes with the scope
-        std::int64_t size = std::min<std::int64_t>(blockSize_, file.total - file.position);  // 130 to 138
-        block.resize(static_cast<std::size_t>(size));
-        std::size_t got = 0;
-        if (!steps.Run(140, [&] { got = input.Read(block.data(), block.size()); })) return;
-        block.resize(got);
+        const auto size = static_cast<std::size_t>(
+            std::min<std::int64_t>(blockSize_, file.total - file.position));  // 130 to 138
+        // The pieces may still point into the blocks read so far: they let go before the buffer changes.
+        if (blocks.NextReads(size) && !pieces.ReleaseInPlace()) break;
+        if (!steps.Run(140, [&] { block = blocks.Next(size); })) return;
         // A file that shrank while it was read ends with the bytes it still had.
-        file.position = got < static_cast<std::size_t>(size) ? file.total : file.position + size;
+        file.position = block.size() < size ? file.total : file.position + static_cast<std::int64_t>(size);
         int percent = ProgressPercent(file.position, file.total);     // 142, 144
         ui_.ShowProgress(percent, ProgressText(inputPath, percent));  // 146, 148
         if (!SplitBlock(steps, rules, file, block)) break;            // 150 to 336
@@ -115,7 +117,7 @@ void SplitJob::SplitFile(Steps& steps, BlockRules& rules, const std::string& inp
     if (!stopRequested_) rules.FinishAllBut(SplitRule::None);  // 340 to 352
 }
 
-bool SplitJob::SplitBlock(Steps& steps, BlockRules& rules, FileState& file, const std::string& block) {
+bool SplitJob::SplitBlock(Steps& steps, BlockRules& rules, FileState& file, std::string_view block) {
     const SplitOptions options = options_.CurrentOptions();
     if (options.rule != SplitRule::None && !rules.FinishAllBut(options.rule)) return false;
     switch (options.rule) {

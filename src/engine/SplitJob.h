@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ErrorReport.h"
 #include "engine/FileListSource.h"
@@ -46,7 +47,7 @@ class SplitJob {
     JobOutcome RunChecked();
     void SplitFile(Steps& steps, BlockRules& rules, const std::string& inputPath);
     // Hands one block to the rule chosen now. Returns false when the rest of the file is to be skipped.
-    bool SplitBlock(Steps& steps, BlockRules& rules, FileState& file, const std::string& block);
+    bool SplitBlock(Steps& steps, BlockRules& rules, FileState& file, std::string_view block);
     bool HeaderOn() const;
 
     const FileListSource& files_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MemorySink.h"
@@ -170,6 +171,23 @@ TEST(DelimiterRule, ReadsTheOptionsLive) {
     ASSERT_TRUE(rule.AddBlock(";c,;d", ";"));
     ASSERT_TRUE(rule.EndFile());
     EXPECT_EQ(sink.pieces, (Pieces{"a", "b", "H\r\nc,", "H\r\nd"}));
+}
+
+// Bytes held back for one delimiter are cut at the delimiter of the next block, even where they hold
+// it whole, and go to the piece when the next delimiter is empty.
+TEST(DelimiterRule, BytesHeldForOneDelimiterAreCutAtTheNext) {
+    PlainOptions options;
+    for (const auto& [next, pieces] :
+         {std::pair<std::string, Pieces>{"b", {"x,a", "zz"}}, std::pair<std::string, Pieces>{"", {"x,abzz"}},
+          std::pair<std::string, Pieces>{"bz", {"x,a", "z"}}}) {
+        MemorySink sink;
+        DelimiterRule rule(options);
+        rule.StartFile(sink, "");
+        ASSERT_TRUE(rule.AddBlock("x,ab", "abc"));  // "ab" may begin "abc": held back
+        ASSERT_TRUE(rule.AddBlock("zz", next));
+        ASSERT_TRUE(rule.EndFile());
+        EXPECT_EQ(sink.pieces, pieces) << next;
+    }
 }
 
 // When the sink refuses (it has reported the failure), nothing more is written for that file, and the
