@@ -173,7 +173,10 @@ int main(int argc, char** argv) {
         const double ratio = Median(window) / Median(cli);
         const double gap = *std::max_element(gaps.begin(), gaps.end());
         std::string each;
-        for (double runGap : gaps) each += (each.empty() ? "" : " ") + std::to_string(std::lround(runGap));
+        for (double runGap : gaps) {
+            if (!each.empty()) each += ' ';
+            each += std::to_string(std::lround(runGap));
+        }
         std::printf("  %-10s window median %6.3f s   fendrel-split median %6.3f s   ratio %.2f   ", job.name,
                     Median(window), Median(cli), ratio);
         std::printf("longest gap %.0f ms (runs: %s)\n", gap, each.c_str());
