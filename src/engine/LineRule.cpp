@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <exception>
 #include <optional>
 
@@ -18,6 +19,28 @@ namespace fendrel {
 namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
+
+// Writes bytes with every LF that follows no CR written as CR LF; the byte before the bytes is no CR.
+void WriteWithCrLf(OutputFile& piece, std::string_view bytes) {
+    constexpr std::size_t kStretch = kOutputBufferSize / 2;  // with its CR, a stretch always fits
+    while (!bytes.empty()) {
+        const std::size_t most = std::min(bytes.size(), kStretch);
+        const void* lf = std::memchr(bytes.data(), '\n', most);
+        const std::size_t length =
+            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - bytes.data()) + 1 : most;
+        char* to = piece.Reserve(length + 1);
+        if (lf && (length == 1 || bytes[length - 2] != '\r')) {
+            std::memcpy(to, bytes.data(), length - 1);
+            to[length - 1] = '\r';
+            to[length] = '\n';
+            piece.Commit(length + 1);
+        } else {
+            std::memcpy(to, bytes.data(), length);
+            piece.Commit(length);
+        }
+        bytes.remove_prefix(length);
+    }
+}
 
 // Steps at which the piece being written failed; after them the piece is given up, not closed.
 bool IsPieceStep(int step) {
@@ -60,6 +83,7 @@ void LineRule::ShardexByLinesFSO(const std::string& inputPath, const std::string
         std::int64_t linesInPiece = 0;
         bool pieceJustClosed = false;  // 122, 140: the next piece is begun only when a line is left for it
         std::int64_t nextTurn = liveInterval_;
+        int shownPercent = -1;
         LineRun run;
         for (;;) {
             if (lines.NextReads() && piece.IsOpen()) {  // the input's buffer is about to be refilled
@@ -76,7 +100,11 @@ void LineRule::ShardexByLinesFSO(const std::string& inputPath, const std::string
                 pieceJustClosed = false;
             }
             step = 126;
-            piece.WriteInPlace(run.bytes);
+            if (run.crMissing) {
+                WriteWithCrLf(piece, run.bytes);
+            } else {
+                piece.WriteInPlace(run.bytes);
+            }
             if (run.endsLine) piece.Write(kLineBreak);
             if (run.Lines() > 0) {
                 step = 130;
@@ -93,14 +121,16 @@ void LineRule::ShardexByLinesFSO(const std::string& inputPath, const std::string
             }
             if (lines.Consumed() >= nextTurn) {
                 nextTurn += liveInterval_;
-                if (!StayLive(inputPath, lines.Consumed(), input.Size())) break;
+                if (!StayLive(inputPath, lines.Consumed(), input.Size(), shownPercent)) break;
             }
         }
         step = 154;
         if (piece.IsOpen()) piece.Close();  // 152 to 156
         step = 158;
         input.Close();  // 158 to 162
-        if (lines.Consumed() % liveInterval_ != 0) StayLive(inputPath, lines.Consumed(), input.Size());
+        if (lines.Consumed() % liveInterval_ != 0) {
+            StayLive(inputPath, lines.Consumed(), input.Size(), shownPercent);
+        }
     } catch (const std::exception& e) {
         steps.Fail(step, e.what());
         // What was written before a failure of the input is kept; a failed piece is left as it is.
@@ -123,10 +153,14 @@ void LineRule::OpenPiece(OutputFile& piece, const std::string& inputPath, const 
     }
 }
 
-bool LineRule::StayLive(const std::string& inputPath, std::int64_t position, std::int64_t total) {
+bool LineRule::StayLive(const std::string& inputPath, std::int64_t position, std::int64_t total,
+                        int& shownPercent) {
     ui_.PumpEvents();
-    int percent = ProgressPercent(position, total);
-    ui_.ShowProgress(percent, ProgressText(inputPath, percent));
+    const int percent = ProgressPercent(position, total);
+    if (percent != shownPercent) {  // a share already shown is not shown again
+        ui_.ShowProgress(percent, ProgressText(inputPath, percent));
+        shownPercent = percent;
+    }
     return !stopRequested_;
 }
 

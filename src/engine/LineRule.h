@@ -29,8 +29,9 @@ class LineRule {
   private:
     void OpenPiece(OutputFile& piece, const std::string& inputPath, const std::string& headerLine,
                    std::int32_t number, int& step, int pathStep, int openStep);
-    // Lets the window work and shows how much of the file was read; false when the job is to stop.
-    bool StayLive(const std::string& inputPath, std::int64_t position, std::int64_t total);
+    // Lets the window work and shows how much of the file was read, unless shownPercent shows it
+    // already; false when the job is to stop.
+    bool StayLive(const std::string& inputPath, std::int64_t position, std::int64_t total, int& shownPercent);
 
     const OptionsSource& options_;
     JobUi& ui_;

@@ -27,7 +27,7 @@ struct Masks {
     std::uint64_t cr;
 };
 
-[[maybe_unused]] FENDREL_ALWAYS_INLINE Masks PlainMasks(const char* p) {
+FENDREL_ALWAYS_INLINE Masks PlainMasks(const char* p) {
     Masks m{0, 0};
     for (std::size_t i = 0; i < kStride; ++i) {
         m.lf |= static_cast<std::uint64_t>(p[i] == '\n') << i;
@@ -64,6 +64,12 @@ __attribute__((target("avx2,popcnt,bmi"))) inline Masks Avx2Masks(const char* p)
     const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
     return {Avx2Bits(low, lf) | Avx2Bits(high, lf) << 32, Avx2Bits(low, cr) | Avx2Bits(high, cr) << 32};
 }
+
+__attribute__((target("avx512f,avx512bw,popcnt,bmi"))) inline Masks Avx512Masks(const char* p) {
+    const __m512i bytes = _mm512_loadu_si512(p);
+    return {_mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\n')),
+            _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('\r'))};
+}
 #endif
 
 // The offset of the k-th (from 1) set bit of bits, which has at least k.
@@ -75,23 +81,19 @@ FENDREL_ALWAYS_INLINE int NthBit(std::uint64_t bits, std::int64_t k) {
 // The scan over one stretch with its masks; true when the run ends in it.
 FENDREL_ALWAYS_INLINE bool ScanStretch(Masks m, std::size_t at, std::uint64_t& crCarry, std::int64_t maxLines,
                                        LineScan& scan) {
-    const std::uint64_t afterCr = (m.cr << 1) | crCarry;
+    const std::uint64_t lone = m.lf & ~((m.cr << 1) | crCarry);
     crCarry = m.cr >> 63;
-    const std::uint64_t lone = m.lf & ~afterCr;
-    std::uint64_t crLf = m.lf & afterCr;
-    if (lone != 0) crLf &= (std::uint64_t{1} << std::countr_zero(lone)) - 1;
-    const int count = std::popcount(crLf);
+    const int count = std::popcount(m.lf);
     if (scan.lines + count >= maxLines) {
-        scan.end = at + static_cast<std::size_t>(NthBit(crLf, maxLines - scan.lines)) + 1;
+        const int last = NthBit(m.lf, maxLines - scan.lines);
+        const std::uint64_t upToLast = last == 63 ? ~std::uint64_t{0} : (std::uint64_t{1} << (last + 1)) - 1;
+        scan.loneLineFeed = scan.loneLineFeed || (lone & upToLast) != 0;
+        scan.end = at + static_cast<std::size_t>(last) + 1;
         scan.lines = maxLines;
         return true;
     }
     scan.lines += count;
-    if (lone != 0) {
-        scan.end = at + static_cast<std::size_t>(std::countr_zero(lone));
-        scan.loneLineFeed = true;
-        return true;
-    }
+    scan.loneLineFeed = scan.loneLineFeed || lone != 0;
     return false;
 }
 
@@ -113,27 +115,69 @@ FENDREL_ALWAYS_INLINE LineScan Scan(const char* data, std::size_t size, std::int
 }
 
 #ifdef FENDREL_X86_VECTORS
+__attribute__((target("avx512f,avx512bw,popcnt,bmi"))) LineScan Avx512Scan(const char* data, std::size_t size,
+                                                                           std::int64_t maxLines) {
+    return Scan<Avx512Masks>(data, size, maxLines);
+}
+
 __attribute__((target("avx2,popcnt,bmi"))) LineScan Avx2Scan(const char* data, std::size_t size,
                                                              std::int64_t maxLines) {
     return Scan<Avx2Masks>(data, size, maxLines);
 }
 
-bool HasAvx2() {
-    static const bool has =
-        __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
-    return has;
+// The widest instruction set of this processor that the scan is written for.
+ScanVectors WidestVectors() {
+    static const ScanVectors vectors = [] {
+        const bool bits = __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
+        if (bits && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
+            return ScanVectors::Avx512;
+        }
+        if (bits && __builtin_cpu_supports("avx2")) return ScanVectors::Avx2;
+        return ScanVectors::Sse2;
+    }();
+    return vectors;
 }
+#else
+ScanVectors WidestVectors() { return ScanVectors::Plain; }
 #endif
+
+LineScan PlainScan(const char* data, std::size_t size, std::int64_t maxLines) {
+    return Scan<PlainMasks>(data, size, maxLines);
+}
 
 }  // namespace
 
-LineScan ScanLines(const char* data, std::size_t size, std::int64_t maxLines) {
+bool ScanLinesWith(ScanVectors vectors, const char* data, std::size_t size, std::int64_t maxLines,
+                   LineScan& scan) {
+    if (vectors > WidestVectors()) return false;
+    switch (vectors) {
 #ifdef FENDREL_X86_VECTORS
-    if (HasAvx2()) return Avx2Scan(data, size, maxLines);
-    return Scan<Sse2Masks>(data, size, maxLines);
+        case ScanVectors::Avx512:
+            scan = Avx512Scan(data, size, maxLines);
+            return true;
+        case ScanVectors::Avx2:
+            scan = Avx2Scan(data, size, maxLines);
+            return true;
+        case ScanVectors::Sse2:
+            scan = Scan<Sse2Masks>(data, size, maxLines);
+            return true;
 #else
-    return Scan<PlainMasks>(data, size, maxLines);
+        case ScanVectors::Avx512:
+        case ScanVectors::Avx2:
+        case ScanVectors::Sse2:
+            return false;
 #endif
+        case ScanVectors::Plain:
+            scan = PlainScan(data, size, maxLines);
+            return true;
+    }
+    return false;
+}
+
+LineScan ScanLines(const char* data, std::size_t size, std::int64_t maxLines) {
+    LineScan scan;
+    ScanLinesWith(WidestVectors(), data, size, maxLines, scan);
+    return scan;
 }
 
 }  // namespace fendrel

@@ -20,7 +20,7 @@ bool LineStream::Next(LineRun& run, std::size_t maxBytes, std::int64_t maxLines)
     }
     if (begin_ == end_) {  // the end of the input: finish a last line without a line break
         if (!pendingCr_ && !lineOpen_) return false;
-        run = {pendingCr_ ? kCr : std::string_view(), 0, true};
+        run = {pendingCr_ ? kCr : std::string_view(), 0, false, true};
         pendingCr_ = lineOpen_ = false;
         return true;
     }
@@ -29,30 +29,24 @@ bool LineStream::Next(LineRun& run, std::size_t maxBytes, std::int64_t maxLines)
         if (buffer_.data()[begin_] == '\n') {  // CR LF split by the boundary: the line ends here
             Consume(1);
             lineOpen_ = false;
-            run = {std::string_view(), 0, true};
+            run = {std::string_view(), 0, false, true};
         } else {  // a lone CR is an ordinary byte of the line
             lineOpen_ = true;
-            run = {kCr, 0, false};
+            run = {kCr, 0, false, false};
         }
         return true;
     }
     const char* start = buffer_.data() + begin_;
     const std::size_t available = std::min(end_ - begin_, std::max<std::size_t>(maxBytes, 1));
     const LineScan scan = ScanLines(start, available, std::max<std::int64_t>(maxLines, 1));
-    if (scan.loneLineFeed) {  // a line that ends with LF alone: its break is written as CR LF
-        Consume(scan.end + 1);
-        lineOpen_ = false;
-        run = {std::string_view(start, scan.end), scan.lines, true};
-        return true;
-    }
     std::size_t length = scan.end;
     Consume(length);
-    lineOpen_ = length > 0 && start[length - 1] != '\n';
+    lineOpen_ = start[length - 1] != '\n';
     if (lineOpen_ && start[length - 1] == '\r') {  // wait for the next byte to know whether a LF follows
         --length;
         pendingCr_ = true;
     }
-    run = {std::string_view(start, length), scan.lines, false};
+    run = {std::string_view(start, length), scan.lines, scan.loneLineFeed, false};
     return true;
 }
 

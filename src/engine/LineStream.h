@@ -9,13 +9,16 @@
 
 namespace fendrel {
 
-// A stretch of the input as the line rule writes it: the bytes as they are, then CR LF when endsLine
-// is set. The bytes hold linesInside whole lines that end with CR LF in the input (which stays as it
-// is), and then possibly the start of one more line; endsLine tells that this line ends right after
-// the bytes, its line break (a LF alone, or the end of the input) to be written as CR LF.
+// A stretch of the input as the line rule writes it. The bytes hold linesInside whole lines, and then
+// possibly the start of one more line; every line ends with CR LF in the output. When crMissing is
+// set, some of the lines end with LF alone in the bytes, and each such LF is to be written as CR LF;
+// lines that end with CR LF stay as they are. endsLine tells that one more line ends right after the
+// bytes, its line break (the end of the input, or a LF whose CR ended the run before) to be written as
+// CR LF.
 struct LineRun {
     std::string_view bytes;
     std::int64_t linesInside = 0;
+    bool crMissing = false;
     bool endsLine = false;
 
     // The lines that end with this run.
@@ -23,7 +26,7 @@ struct LineRun {
 };
 
 // Reads an input's lines in runs, so that a line of any length passes through a buffer of fixed size
-// and lines that already end with CR LF are handed on many at a time, as they lie in the buffer. A
+// and lines are handed on many at a time, as they lie in the buffer. A
 // line ends at LF; a CR right before the LF goes with it, also when a buffer boundary falls between
 // the two; any other CR is an ordinary byte. A last line without a line break still counts as a line;
 // a line break at the very end of the input gives no extra empty line.

@@ -71,6 +71,13 @@ void OutputFile::ReleaseInPlace() {
     Write(bytes);
 }
 
+char* OutputFile::Reserve(std::size_t size) {
+    if (fd_ < 0) throw std::system_error(EBADF, std::generic_category(), path_);
+    ReleaseInPlace();
+    if (size > buffer_.size() - used_) Flush();
+    return buffer_.data() + used_;
+}
+
 void OutputFile::Close() {
     if (fd_ < 0) throw std::system_error(EBADF, std::generic_category(), path_);
     try {

@@ -33,6 +33,10 @@ class OutputFile {
     // Lets go of the bytes written in place: a long run of them goes to the system, a short one is
     // copied. Call it before the memory they lie in changes.
     void ReleaseInPlace();
+    // Room for size more bytes (at most the buffer's size) after what was written: the caller fills
+    // it and hands it over with Commit(), before any other call.
+    char* Reserve(std::size_t size);
+    void Commit(std::size_t size) { used_ += size; }
     // Writes out the buffer and closes the file.
     void Close();
 

@@ -12,11 +12,7 @@ LineScan ScanOneByOne(const std::string& data, std::int64_t maxLines) {
     LineScan scan;
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (data[i] != '\n') continue;
-        if (i == 0 || data[i - 1] != '\r') {
-            scan.end = i;
-            scan.loneLineFeed = true;
-            return scan;
-        }
+        if (i == 0 || data[i - 1] != '\r') scan.loneLineFeed = true;
         if (++scan.lines == maxLines) {
             scan.end = i + 1;
             return scan;
@@ -27,7 +23,8 @@ LineScan ScanOneByOne(const std::string& data, std::int64_t maxLines) {
 }
 
 // Bytes of LF, CR and "a" in every order and length up to a few hundred, so that line breaks fall on
-// every offset of the 64-byte stretches and across them; every limit of lines up to past the count.
+// every offset of the 64-byte stretches and across them; every limit of lines up to past the count;
+// every instruction set that this processor has.
 TEST(LineScanTest, AgreesWithAScanOneByteAtATime) {
     unsigned state = 2024;
     const auto next = [&] { return (state = state * 1103515245u + 12345u) >> 16; };
@@ -42,10 +39,17 @@ TEST(LineScanTest, AgreesWithAScanOneByteAtATime) {
         }
         for (std::int64_t maxLines = 1; maxLines <= 40; ++maxLines) {
             const LineScan want = ScanOneByOne(data, maxLines);
-            const LineScan got = ScanLines(data.data(), data.size(), maxLines);
-            ASSERT_EQ(got.end, want.end) << "round " << round << ", at most " << maxLines;
-            ASSERT_EQ(got.lines, want.lines) << "round " << round << ", at most " << maxLines;
-            ASSERT_EQ(got.loneLineFeed, want.loneLineFeed) << "round " << round << ", at most " << maxLines;
+            for (ScanVectors vectors :
+                 {ScanVectors::Plain, ScanVectors::Sse2, ScanVectors::Avx2, ScanVectors::Avx512}) {
+                LineScan got;
+                if (!ScanLinesWith(vectors, data.data(), data.size(), maxLines, got)) continue;
+                const std::string where = "round " + std::to_string(round) + ", at most " +
+                                          std::to_string(maxLines) + ", vectors " +
+                                          std::to_string(static_cast<int>(vectors));
+                ASSERT_EQ(got.end, want.end) << where;
+                ASSERT_EQ(got.lines, want.lines) << where;
+                ASSERT_EQ(got.loneLineFeed, want.loneLineFeed) << where;
+            }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TempDir.h"
@@ -43,6 +44,16 @@ std::string WithCrLf(const Lines& lines) {
     return bytes;
 }
 
+// The bytes of a run with every LF that follows no CR as CR LF.
+std::string WithCrLf(std::string_view bytes) {
+    std::string written;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) written += '\r';
+        written += bytes[i];
+    }
+    return written;
+}
+
 // Every buffer size and every limit per call cut the same lines out of the input, also where a
 // boundary falls between a CR and its LF: the runs written one after the other give every line
 // followed by CR LF, and their line counts add up to the number of lines.
@@ -66,7 +77,7 @@ TEST_P(LineStreamTest, CutsTheSameLinesWhereverBoundariesFall) {
                     if (run.Lines() == maxLines) {
                         EXPECT_TRUE(run.endsLine || run.bytes.ends_with('\n'));
                     }
-                    written += run.bytes;
+                    written += run.crMissing ? WithCrLf(run.bytes) : std::string(run.bytes);
                     if (run.endsLine) written += "\r\n";
                     lines += run.Lines();
                 }
