@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 
+#include "engine/ColumnGroups.h"
 #include "engine/NumberText.h"
+#include "engine/RowReader.h"
 #include "engine/StepFailure.h"
 
 namespace fendrel {
@@ -37,7 +40,7 @@ void ForEachElement(std::string_view text, std::string_view separator, OnElement
 }
 
 // The number of column groups: the header's fields divided by n, rounded up (no group for a negative n).
-int GroupCount(size_t headerFields, std::int16_t n) {
+int GroupCount(std::int64_t headerFields, std::int16_t n) {
     if (n == 0) throw StepFailure("Division by zero");
     const double groups = std::ceil(static_cast<double>(headerFields) / n);
     if (groups > std::numeric_limits<std::int16_t>::max()) throw StepFailure("Overflow");
@@ -89,75 +92,127 @@ class GroupText {
 
 }  // namespace
 
-ColumnRule::ColumnRule(const OptionsSource& options, Steps& steps) : options_(options), steps_(steps) {}
+ColumnRule::ColumnRule(const OptionsSource& options, Steps& steps, std::size_t memoryLimit)
+    : options_(options), steps_(steps), memoryLimit_(memoryLimit) {}
 
-void ColumnRule::StartFile(PieceSink& sink, std::string_view headerLine) {
+void ColumnRule::StartFile(PieceSink& sink, const HeaderLine& header, ByteSource& input) {
     sink_ = &sink;
-    headerLine_ = headerLine;
-    headerSplit_ = false;
+    header_ = &header;
+    input_ = &input;
+    headerSeparator_.clear();
+    headerColumns_ = 0;  // no header groups found yet
+    carryParts_.clear();
     carry_.clear();
+    carryInInput_ = false;
     fileStartWorkedOn_ = false;
     failed_ = false;
 }
 
-bool ColumnRule::AddBlock(std::string_view block, bool lastBlock) {
+bool ColumnRule::AddBlock(std::string_view block, std::int64_t offset, bool lastBlock) {
     if (failed_) return false;
-    const size_t blockStart = carry_.size();
-    carry_.append(block);
-    if (lastBlock) return WorkOnCarry(carry_.size());
-    // Only the new block is searched: the carry holds no line break.
-    const size_t lastBreak = block.rfind('\n');
-    if (lastBreak == std::string_view::npos) return true;
-    return WorkOnCarry(blockStart + lastBreak + 1);
+    size_t whole = block.size();  // the bytes up to the block's last line break, or all on the last block
+    if (!lastBlock) {
+        const size_t lastBreak = block.rfind('\n');
+        if (lastBreak == std::string_view::npos) {
+            Carry(block, offset);
+            return true;
+        }
+        whole = lastBreak + 1;
+    }
+    if (!WorkOn(block.substr(0, whole), offset)) return GiveUp();
+    Carry(block.substr(whole), offset + static_cast<std::int64_t>(whole));
+    return true;
 }
 
 bool ColumnRule::EndFile() {
     if (failed_) return false;
-    if (carry_.empty()) return true;
-    return WorkOnCarry(carry_.size());
+    if (carryParts_.empty()) return true;
+    return WorkOn({}, 0) || GiveUp();
 }
 
-// Works on the first length bytes of the carry, whole rows, and drops them from the carry.
-bool ColumnRule::WorkOnCarry(size_t length) {
-    // Every CR goes, also a lone one inside a field.
-    const auto textEnd =
-        std::remove(carry_.begin(), carry_.begin() + static_cast<std::ptrdiff_t>(length), '\r');
-    const std::string_view text(carry_.data(), static_cast<size_t>(textEnd - carry_.begin()));
-    const bool written = WriteGroups(text, options_.CurrentOptions());
-    carry_.erase(0, length);
-    fileStartWorkedOn_ = true;
-    return written || GiveUp();
-}
-
-bool ColumnRule::WriteGroups(std::string_view text, const SplitOptions& options) {
-    TakeSeparator(options);
-    if (!headerSplit_ || headerSeparator_ != separator_) {
-        headerFields_.clear();
-        ForEachElement(headerLine_, separator_, [&](size_t begin, size_t end) {
-            headerFields_.push_back(headerLine_.substr(begin, end - begin));
-        });
-        headerSeparator_ = separator_;
-        headerSplit_ = true;
+// Adds bytes that hold no line break to the carry.
+void ColumnRule::Carry(std::string_view bytes, std::int64_t offset) {
+    if (bytes.empty()) return;
+    const auto end = offset + static_cast<std::int64_t>(bytes.size());
+    if (!carryParts_.empty() && carryParts_.back().end == offset) {
+        carryParts_.back().end = end;
+    } else {
+        carryParts_.push_back(ByteRange{offset, end});
     }
+    if (carryInInput_) return;
+    if (carry_.size() + bytes.size() > memoryLimit_) {
+        carryInInput_ = true;  // from now on the carry is read back from the input
+        std::string().swap(carry_);
+    } else {
+        carry_.append(bytes);
+    }
+}
 
+// Works on the carry followed by bytes, which begin at offset in the input: whole rows (or all that is
+// left of the file). The carry is empty afterwards.
+bool ColumnRule::WorkOn(std::string_view bytes, std::int64_t offset) {
+    const SplitOptions options = options_.CurrentOptions();
+    bool written = false;
+    if (!carryInInput_) {
+        carry_.append(bytes);
+        // Every CR goes, also a lone one inside a field.
+        carry_.erase(std::remove(carry_.begin(), carry_.end(), '\r'), carry_.end());
+        written = WriteGroups(carry_, nullptr, options);
+    } else {
+        // The carry holds no line break: the long row ends at the first one of the bytes. The rows after
+        // it are in memory.
+        const size_t lineBreak = bytes.find('\n');
+        const size_t rowEnd = std::min(lineBreak, bytes.size());
+        if (rowEnd > 0) Carry(bytes.substr(0, rowEnd), offset);
+        LongRow longRow;
+        longRow.endsWithLineBreak = lineBreak != std::string_view::npos;
+        rest_.assign(longRow.endsWithLineBreak ? bytes.substr(lineBreak + 1) : std::string_view());
+        rest_.erase(std::remove(rest_.begin(), rest_.end(), '\r'), rest_.end());
+        written = WriteGroups(rest_, &longRow, options);
+    }
+    carryParts_.clear();
+    carry_.clear();
+    carryInInput_ = false;
+    fileStartWorkedOn_ = true;
+    return written;
+}
+
+bool ColumnRule::WriteGroups(std::string_view text, LongRow* longRow, const SplitOptions& options) {
+    TakeSeparator(options);
     std::int16_t n = 0;
     int groups = 0;
     // A number of columns that cannot be used is reported once; every later block would only fail again,
     // so the rule gives up on the file.
-    if (!steps_.Run(230, [&] {
-            n = TextToInt16(options.columnsText);
-            groups = GroupCount(headerFields_.size(), n);
-        }))
-        return false;
+    if (!steps_.Run(230, [&] { n = TextToInt16(options.columnsText); })) return false;
+    if (n > 0 && !ScanHeader(n)) return false;  // a header that could not be read back was reported
+    if (!steps_.Run(230, [&] { groups = GroupCount(n > 0 ? headerFieldCount_ : 0, n); })) return false;
     if (groups <= 0) return true;
 
-    IndexRows(text);
+    IndexRows(text, longRow != nullptr && longRow->endsWithLineBreak);
+    std::optional<RowReader> longRowReader;
+    if (longRow != nullptr) {
+        // One pass over the long row finds where each group's bytes lie in it.
+        const bool scanned = steps_.Run(140, [&] {
+            ColumnGroups found(separator_, n, static_cast<size_t>(groups));
+            RowReader reader(*input_, carryParts_);
+            for (std::string_view bytes = reader.Next(); !bytes.empty(); bytes = reader.Next())
+                found.Add(bytes);
+            found.Finish();
+            longRow->fieldCount = found.FieldCount();
+            longRow->groups = found.TakeGroups();
+        });
+        if (!scanned) return false;
+        longRowReader.emplace(*input_, carryParts_);
+    }
     // The text that begins the file begins with the header line itself.
     const bool headerGroupLine = fileStartWorkedOn_ && options.headerInAllFiles == 1;
     size_t first = 0;
     for (int group = 1; group <= groups; ++group) {
-        const size_t last = std::min(first + static_cast<size_t>(n) - 1, headerFields_.size() - 1);
-        if (!WriteGroup(text, first, last, group == groups, headerGroupLine)) return false;
+        const size_t last =
+            std::min(first + static_cast<size_t>(n) - 1, static_cast<size_t>(headerFieldCount_) - 1);
+        if (!WriteGroup(text, static_cast<size_t>(group - 1), first, last, group == groups, headerGroupLine,
+                        longRow, longRowReader ? &*longRowReader : nullptr))
+            return false;
         first = last + 1;
     }
     return true;
@@ -179,7 +234,27 @@ void ColumnRule::TakeSeparator(const SplitOptions& options) {
     }
 }
 
-void ColumnRule::IndexRows(std::string_view text) {
+// Finds the header's field count and its groups' bytes for the separator in force and n, unless they are
+// known already. False when the header could not be read back (it reported that).
+bool ColumnRule::ScanHeader(std::int16_t n) {
+    if (headerColumns_ == n && headerSeparator_ == separator_) return true;
+    // More groups than a 16-bit count holds fail as an overflow: their bytes are never needed.
+    ColumnGroups found(separator_, n, std::numeric_limits<std::int16_t>::max());
+    if (!header_->Stream([&](std::string_view bytes) {
+            found.Add(bytes);
+            return true;
+        }))
+        return false;
+    found.Finish();
+    headerFieldCount_ = found.FieldCount();
+    headerGroups_ = found.TakeGroups();
+    headerSeparator_ = separator_;
+    headerColumns_ = n;
+    return true;
+}
+
+// Indexes the rows of text; after a line break even an empty text is one (empty) row.
+void ColumnRule::IndexRows(std::string_view text, bool afterLineBreak) {
     rows_.clear();
     fieldEnds_.clear();
     if (separator_.size() == 1) {
@@ -200,9 +275,10 @@ void ColumnRule::IndexRows(std::string_view text) {
                 fieldEnds_.push_back(i);
             }
         }
-        if (!text.empty()) endRow(text.size());
+        if (!text.empty() || afterLineBreak) endRow(text.size());
         return;
     }
+    if (text.empty() && afterLineBreak) rows_.push_back(Row{0, 0, 0});
     ForEachElement(text, "\n", [&](size_t rowBegin, size_t rowEnd) {
         Row row{rowBegin, fieldEnds_.size(), 0};
         ForEachElement(text.substr(rowBegin, rowEnd - rowBegin), separator_,
@@ -213,19 +289,38 @@ void ColumnRule::IndexRows(std::string_view text) {
 }
 
 // One group's piece: its columns first to last of every row; the last group takes every row up to the
-// row's own last field.
-bool ColumnRule::WriteGroup(std::string_view text, size_t first, size_t last, bool lastGroup,
-                            bool headerGroupLine) {
+// row's own last field. A long row, read back from the input, comes before the rows of text.
+bool ColumnRule::WriteGroup(std::string_view text, size_t group, size_t first, size_t last, bool lastGroup,
+                            bool headerGroupLine, const LongRow* longRow, RowReader* longRowReader) {
     if (!sink_->BeginPiece()) return false;
     GroupText out(*sink_);
+    const OnBytes toPiece = [&](std::string_view bytes) {
+        out.Add(bytes);
+        return out.Ok();
+    };
+    // Ends a piece whose bytes could not be read back, keeping what it got, unless the sink failed.
+    auto endAfterReadFailure = [&] {
+        if (out.Ok() && out.Finish()) sink_->EndPiece();
+        return false;
+    };
     if (headerGroupLine) {
-        for (size_t column = first; column <= last; ++column) {
-            if (column > first) out.Add(separator_);
-            out.Add(headerFields_[column]);
-        }
+        const ByteRange& columns = headerGroups_[group];
+        if (!header_->Stream(columns.begin, columns.end, toPiece)) return endAfterReadFailure();
         out.Add("\r\n");
     }
     bool groupHasText = false;
+    if (longRow != nullptr && (longRow->fieldCount > 0 || longRow->endsWithLineBreak)) {
+        if (longRow->fieldCount > 0 && group < longRow->groups.size()) {
+            const ByteRange& fields = longRow->groups[group];
+            bool copied = false;
+            if (!steps_.Run(140, [&] { copied = longRowReader->Copy(fields.begin, fields.end, toPiece); }))
+                return endAfterReadFailure();
+            if (!copied) return false;
+        }
+        // An empty row, or one with fields of this group, leaves its line.
+        groupHasText = longRow->fieldCount == 0 || group < longRow->groups.size();
+        if (groupHasText) out.AddLineBreak();
+    }
     for (const Row& row : rows_) {
         if (row.fieldCount == 0) {
             out.AddLineBreak();
@@ -251,7 +346,9 @@ bool ColumnRule::WriteGroup(std::string_view text, size_t first, size_t last, bo
 
 bool ColumnRule::GiveUp() {
     failed_ = true;
+    carryParts_.clear();
     carry_.clear();
+    carryInInput_ = false;
     return false;
 }
 

@@ -26,9 +26,9 @@ size_t PossibleStart(std::string_view text, std::string_view delimiter) {
 
 DelimiterRule::DelimiterRule(const OptionsSource& options) : options_(options) {}
 
-void DelimiterRule::StartFile(PieceSink& sink, std::string_view headerLine) {
+void DelimiterRule::StartFile(PieceSink& sink, const HeaderLine& header) {
     sink_ = &sink;
-    headerLine_ = headerLine;
+    header_ = &header;
     held_.clear();
     pieceOpen_ = false;
     failed_ = false;
@@ -103,7 +103,8 @@ bool DelimiterRule::BeginPieceIfNeeded() {
     pieceOpen_ = true;
     // The header option is read as each piece begins.
     if (options_.CurrentOptions().headerInAllFiles == 1) {
-        return sink_->Append(headerLine_) && sink_->Append("\r\n");
+        return header_->Stream([&](std::string_view bytes) { return sink_->Append(bytes); }) &&
+               sink_->Append("\r\n");
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/HeaderLine.h"
 #include "engine/OptionsSource.h"
 #include "engine/PieceSink.h"
 
@@ -25,9 +26,10 @@ class DelimiterRule {
   public:
     explicit DelimiterRule(const OptionsSource& options);
 
-    // Starts a new input file, whose pieces go to sink; headerLine is the file's first line (empty when
-    // it was not read), kept by the caller until the file is done.
-    void StartFile(PieceSink& sink, std::string_view headerLine);
+    // Starts a new input file, whose pieces go to sink; header is the file's first line (empty when it
+    // was not read), kept by the caller until the file is done.
+    void StartFile(PieceSink& sink, const HeaderLine& header);
+    void StartFile(PieceSink&, const HeaderLine&&) = delete;
 
     // Cuts one block at the delimiter in force for it. Returns false once the sink has failed: the sink
     // reported it and nothing more is written for this file.
@@ -47,7 +49,7 @@ class DelimiterRule {
 
     const OptionsSource& options_;
     PieceSink* sink_ = nullptr;
-    std::string_view headerLine_;
+    const HeaderLine* header_ = nullptr;
     // The tail of the input not yet given to a piece: a possible start of a straddling delimiter.
     std::string held_;
     bool pieceOpen_ = false;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/HeaderLine.h"
+
 namespace fendrel {
 
 // What the split job knows about the input file it is working on, set up anew for every file and
@@ -10,7 +12,7 @@ namespace fendrel {
 struct FileState {
     std::string inputPath;
     // The input's first line without its line break; empty when it was not read.
-    std::string headerLine;
+    HeaderLine headerLine;
     // Bytes of the file read so far, counting the current block.
     std::int64_t position = 0;
     // The file's length in bytes, taken when the file was opened.

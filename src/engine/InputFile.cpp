@@ -47,6 +47,22 @@ std::size_t InputFile::Read(char* buffer, std::size_t size) {
     return done;
 }
 
+std::size_t InputFile::ReadAt(std::int64_t offset, char* buffer, std::size_t size) {
+    if (fd_ < 0) throw std::system_error(EBADF, std::generic_category(), path_);
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t got =
+            ::pread(fd_, buffer + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw std::system_error(errno, std::generic_category(), path_);
+        }
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return done;
+}
+
 void InputFile::Close() {
     if (fd_ < 0) return;
     int fd = fd_;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/ByteSource.h"
+
 namespace fendrel {
 
 // Bytes read from an input in one system call by the rules: big reads cost far fewer system calls, and
@@ -12,10 +14,10 @@ inline constexpr std::size_t kInputBufferSize = 1024 * 1024;
 
 // An input file opened for reading only, read as raw bytes through the system's own read calls.
 // Failures throw std::system_error whose text names the path and gives the system's message.
-class InputFile {
+class InputFile : public ByteSource {
   public:
     InputFile() = default;
-    ~InputFile();
+    ~InputFile() override;
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
@@ -25,6 +27,9 @@ class InputFile {
     std::int64_t Size() const { return size_; }
     // Reads up to size bytes, fewer only at the end of the file; 0 means the end was reached.
     std::size_t Read(char* buffer, std::size_t size);
+    // Reads up to size bytes from offset on, fewer only at the end of the file, without moving the
+    // position that Read goes on from.
+    std::size_t ReadAt(std::int64_t offset, char* buffer, std::size_t size) override;
     void Close();
 
   private:

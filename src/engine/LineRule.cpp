@@ -42,6 +42,9 @@ void WriteWithCrLf(OutputFile& piece, std::string_view bytes) {
     }
 }
 
+// The header line could not be read back from the input; that was reported where it was read.
+struct HeaderLost {};
+
 // Steps at which the piece being written failed; after them the piece is given up, not closed.
 bool IsPieceStep(int step) {
     return step == 114 || step == 118 || step == 126 || step == 136 || step == 146 || step == 150 ||
@@ -58,8 +61,7 @@ LineRule::LineRule(const OptionsSource& options, JobUi& ui, ErrorReport& report,
       stopRequested_(stopRequested),
       liveInterval_(std::max(liveInterval, 1)) {}
 
-void LineRule::ShardexByLinesFSO(const std::string& inputPath, const std::string& headerLine,
-                                 std::int32_t n) {
+void LineRule::ShardexByLinesFSO(const std::string& inputPath, const HeaderLine& headerLine, std::int32_t n) {
     Steps steps(report_, location::kSplitByLines);
     // Every failure ends the work on this file after one report: the steps after it would only fail
     // again, once per line. `step` is the number of the step under way, as the report shows it.
@@ -131,6 +133,9 @@ void LineRule::ShardexByLinesFSO(const std::string& inputPath, const std::string
         if (lines.Consumed() % liveInterval_ != 0) {
             StayLive(inputPath, lines.Consumed(), input.Size(), shownPercent);
         }
+    } catch (const HeaderLost&) {
+        // Reported where it was read; what the piece got so far is kept.
+        steps.Run(154, [&] { piece.Close(); });
     } catch (const std::exception& e) {
         steps.Fail(step, e.what());
         // What was written before a failure of the input is kept; a failed piece is left as it is.
@@ -140,7 +145,7 @@ void LineRule::ShardexByLinesFSO(const std::string& inputPath, const std::string
     }
 }
 
-void LineRule::OpenPiece(OutputFile& piece, const std::string& inputPath, const std::string& headerLine,
+void LineRule::OpenPiece(OutputFile& piece, const std::string& inputPath, const HeaderLine& headerLine,
                          std::int32_t number, int& step, int pathStep, int openStep) {
     step = pathStep;  // the piece's path, from the output folder as it is now
     std::string path = PiecePath(options_.CurrentOptions().outputFolder, inputPath, number);
@@ -148,7 +153,11 @@ void LineRule::OpenPiece(OutputFile& piece, const std::string& inputPath, const 
     piece.Open(path);
     if (options_.CurrentOptions().headerInAllFiles == 1) {  // read at every piece
         step = openStep + 4;                                // 118 or 150
-        piece.Write(headerLine);
+        const bool read = headerLine.Stream([&](std::string_view bytes) {
+            piece.Write(bytes);
+            return true;
+        });
+        if (!read) throw HeaderLost();
         piece.Write(kLineBreak);
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ErrorReport.h"
+#include "engine/HeaderLine.h"
 #include "engine/JobUi.h"
 #include "engine/OptionsSource.h"
 #include "engine/Progress.h"
@@ -24,10 +25,10 @@ class LineRule {
     // absolute value). With the header option on, every piece begins with the header line; the first
     // piece then holds it twice. A piece is only begun when a line is left for it. n = 0 is reported
     // as "Division by zero" and writes nothing; any failure is reported once and ends the file.
-    void ShardexByLinesFSO(const std::string& inputPath, const std::string& headerLine, std::int32_t n);
+    void ShardexByLinesFSO(const std::string& inputPath, const HeaderLine& headerLine, std::int32_t n);
 
   private:
-    void OpenPiece(OutputFile& piece, const std::string& inputPath, const std::string& headerLine,
+    void OpenPiece(OutputFile& piece, const std::string& inputPath, const HeaderLine& headerLine,
                    std::int32_t number, int& step, int pathStep, int openStep);
     // Lets the window work and shows how much of the file was read, unless shownPercent shows it
     // already; false when the job is to stop.

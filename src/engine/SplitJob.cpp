@@ -11,7 +11,6 @@
 #include "engine/Locations.h"
 #include "engine/NumberText.h"
 #include "engine/Paths.h"
-#include "engine/TextFiles.h"
 
 namespace fendrel {
 
@@ -32,7 +31,8 @@ class RunningFlag {
 }  // namespace
 
 struct SplitJob::BlockRules {
-    BlockRules(const OptionsSource& options, Steps& steps) : delimited(options), columns(options, steps) {}
+    BlockRules(const OptionsSource& options, Steps& steps, std::size_t lineMemoryLimit)
+        : delimited(options), columns(options, steps, lineMemoryLimit) {}
 
     // Finishes what the rules other than the one about to work on the file still hold, so that pieces
     // never interleave when the user changes the rule during a file. At the end of the file
@@ -49,8 +49,13 @@ struct SplitJob::BlockRules {
 };
 
 SplitJob::SplitJob(const FileListSource& files, const OptionsSource& options, JobUi& ui, ErrorReport& report,
-                   int blockSize)
-    : files_(files), options_(options), ui_(ui), report_(report), blockSize_(std::max(blockSize, 1)) {}
+                   int blockSize, std::size_t lineMemoryLimit)
+    : files_(files),
+      options_(options),
+      ui_(ui),
+      report_(report),
+      blockSize_(std::max(blockSize, 1)),
+      lineMemoryLimit_(lineMemoryLimit) {}
 
 JobOutcome SplitJob::Run() {
     if (running_) return JobOutcome::AlreadyRunning;
@@ -69,7 +74,7 @@ JobOutcome SplitJob::RunChecked() {
         ui_.Notify("Folder does not exist. Please select another folder.");
         return JobOutcome::NoFolder;
     }
-    BlockRules rules(options_, steps);
+    BlockRules rules(options_, steps, lineMemoryLimit_);
     const int rowCount = files_.RowCount();  // 104: taken once
     for (int row = 1; row <= rowCount && !stopRequested_; ++row) {
         ui_.PumpEvents();  // 106
@@ -88,12 +93,12 @@ void SplitJob::SplitFile(Steps& steps, BlockRules& rules, const std::string& inp
     FileState file;
     file.inputPath = inputPath;                                                  // 110
     if (HeaderOn() || options_.CurrentOptions().rule == SplitRule::ByColumns) {  // 112, 114
-        file.headerLine = ReadFirstStringFSO(inputPath, report_);
+        file.headerLine = HeaderLine::Read(inputPath, report_, lineMemoryLimit_);
     }
-    PieceWriter pieces(options_, report_, inputPath);    // 116: the piece counter starts at 0
-    rules.delimited.StartFile(pieces, file.headerLine);  // 120: nothing carried yet
-    rules.columns.StartFile(pieces, file.headerLine);
+    PieceWriter pieces(options_, report_, inputPath);  // 116: the piece counter starts at 0
     InputFile input;
+    rules.delimited.StartFile(pieces, file.headerLine);  // 120: nothing carried yet
+    rules.columns.StartFile(pieces, file.headerLine, input);
     // An input that cannot be opened is reported once; every later step would only fail again.
     if (!steps.Run(122, [&] { input.Open(inputPath); })) return;
     file.total = input.Size();  // 124
@@ -102,6 +107,7 @@ void SplitJob::SplitFile(Steps& steps, BlockRules& rules, const std::string& inp
     while (file.position < file.total) {  // 126
         ui_.PumpEvents();                 // 128
         if (stopRequested_) return;       // the window is closing: the input closes with the scope
+        const std::int64_t blockOffset = file.position;
         const auto size = static_cast<std::size_t>(
             std::min<std::int64_t>(blockSize_, file.total - file.position));  // 130 to 138
         // The pieces may still point into the blocks read so far: they let go before the buffer changes.
@@ -109,15 +115,18 @@ void SplitJob::SplitFile(Steps& steps, BlockRules& rules, const std::string& inp
         if (!steps.Run(140, [&] { block = blocks.Next(size); })) return;
         // A file that shrank while it was read ends with the bytes it still had.
         file.position = block.size() < size ? file.total : file.position + static_cast<std::int64_t>(size);
-        int percent = ProgressPercent(file.position, file.total);     // 142, 144
-        ui_.ShowProgress(percent, ProgressText(inputPath, percent));  // 146, 148
-        if (!SplitBlock(steps, rules, file, block)) break;            // 150 to 336
+        int percent = ProgressPercent(file.position, file.total);        // 142, 144
+        ui_.ShowProgress(percent, ProgressText(inputPath, percent));     // 146, 148
+        if (!SplitBlock(steps, rules, file, block, blockOffset)) break;  // 150 to 336
     }
+    // The end-of-file step (340 to 352) comes before the input is closed (338): a row that the column
+    // rule still carries may have to be read back from it.
+    if (!stopRequested_) rules.FinishAllBut(SplitRule::None);
     steps.Run(338, [&] { input.Close(); });
-    if (!stopRequested_) rules.FinishAllBut(SplitRule::None);  // 340 to 352
 }
 
-bool SplitJob::SplitBlock(Steps& steps, BlockRules& rules, FileState& file, std::string_view block) {
+bool SplitJob::SplitBlock(Steps& steps, BlockRules& rules, FileState& file, std::string_view block,
+                          std::int64_t blockOffset) {
     const SplitOptions options = options_.CurrentOptions();
     if (options.rule != SplitRule::None && !rules.FinishAllBut(options.rule)) return false;
     switch (options.rule) {
@@ -135,7 +144,7 @@ bool SplitJob::SplitBlock(Steps& steps, BlockRules& rules, FileState& file, std:
         case SplitRule::ByBlankLine:  // 186 to 212
             return rules.delimited.AddBlock(block, kBlankLineDelimiter);
         case SplitRule::ByColumns:  // 214 to 336
-            return rules.columns.AddBlock(block, file.position >= file.total);
+            return rules.columns.AddBlock(block, blockOffset, file.position >= file.total);
         case SplitRule::None:  // the block is read and shown, nothing is written
             break;
     }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/ErrorReport.h"
 #include "engine/FileListSource.h"
 #include "engine/FileState.h"
+#include "engine/HeaderLine.h"
 #include "engine/JobUi.h"
 #include "engine/OptionsSource.h"
 #include "engine/PieceWriter.h"
@@ -27,9 +30,11 @@ enum class JobOutcome {
 // order with the rule chosen in the options, showing its progress through the JobUi.
 class SplitJob {
   public:
-    // blockSize is the bytes read per block: kBlockSize in the program, smaller in tests.
+    // blockSize is the bytes read per block: kBlockSize in the program, smaller in tests. lineMemoryLimit
+    // is the most bytes of the header line, and of a row carried by the column rule, held in memory:
+    // kLineMemoryLimit in the program, smaller in tests.
     SplitJob(const FileListSource& files, const OptionsSource& options, JobUi& ui, ErrorReport& report,
-             int blockSize = kBlockSize);
+             int blockSize = kBlockSize, std::size_t lineMemoryLimit = kLineMemoryLimit);
 
     // Runs the whole job. A call made while a job runs (through the event pump) returns at once.
     JobOutcome Run();
@@ -47,7 +52,8 @@ class SplitJob {
     JobOutcome RunChecked();
     void SplitFile(Steps& steps, BlockRules& rules, const std::string& inputPath);
     // Hands one block to the rule chosen now. Returns false when the rest of the file is to be skipped.
-    bool SplitBlock(Steps& steps, BlockRules& rules, FileState& file, std::string_view block);
+    bool SplitBlock(Steps& steps, BlockRules& rules, FileState& file, std::string_view block,
+                    std::int64_t blockOffset);
     bool HeaderOn() const;
 
     const FileListSource& files_;
@@ -55,6 +61,7 @@ class SplitJob {
     JobUi& ui_;
     ErrorReport& report_;
     int blockSize_;
+    std::size_t lineMemoryLimit_;
     bool running_ = false;
     bool stopRequested_ = false;
 };

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "Fakes.h"
 #include "MemorySink.h"
+#include "StringSource.h"
 #include "engine/ColumnRule.h"
 #include "engine/Locations.h"
 #include "engine/PlainOptions.h"
@@ -15,14 +18,6 @@ namespace fendrel {
 namespace {
 
 using Pieces = std::vector<std::string>;
-
-// The input's first line without its line break, as the job reads it for the column rule.
-std::string FirstLine(const std::string& input) {
-    const size_t lineFeed = input.find('\n');
-    std::string line = input.substr(0, lineFeed);
-    if (lineFeed != std::string::npos && !line.empty() && line.back() == '\r') line.pop_back();
-    return line;
-}
 
 // A piece's lines: the text between its CR LFs, with no empty line after a final CR LF.
 std::vector<std::string> Lines(const std::string& piece) {
@@ -35,14 +30,20 @@ std::vector<std::string> Lines(const std::string& piece) {
     return lines;
 }
 
-// One input file run through the column rule, its blocks handed over by the test.
+// One input file run through the column rule, its blocks handed over by the test. memoryLimit is the most
+// bytes of the header line and of a carried row held in memory; the rest is read back from the input.
 class ColumnRuleRun {
   public:
-    ColumnRuleRun() { options.options.rule = SplitRule::ByColumns; }
+    explicit ColumnRuleRun(std::size_t limit = kLineMemoryLimit)
+        : memoryLimit(limit), rule(options, steps, limit) {
+        options.options.rule = SplitRule::ByColumns;
+    }
 
+    // Starts the file whose bytes are input; its first line is the header.
     void Start(const std::string& input) {
-        header = FirstLine(input);
-        rule.StartFile(sink, header);
+        source.bytes = input;
+        header = HeaderLine::FromSource(std::make_unique<test::StringSource>(input), report, memoryLimit);
+        rule.StartFile(sink, header, source);
     }
 
     // The whole input in blocks of the given sizes (the last size repeats), until the rule gives up.
@@ -51,7 +52,8 @@ class ColumnRuleRun {
         size_t at = 0;
         for (size_t i = 0; at < input.size() && !gaveUp; ++i) {
             const size_t size = sizes[std::min(i, sizes.size() - 1)];
-            gaveUp = !rule.AddBlock(std::string_view(input).substr(at, size), at + size >= input.size());
+            gaveUp = !rule.AddBlock(std::string_view(input).substr(at, size), static_cast<std::int64_t>(at),
+                                    at + size >= input.size());
             at += size;
         }
         if (!gaveUp) gaveUp = !rule.EndFile();
@@ -65,9 +67,11 @@ class ColumnRuleRun {
     PlainOptions options;
     test::RecordingReport report;
     Steps steps{report, location::kStartSplitting};
-    ColumnRule rule{options, steps};
+    std::size_t memoryLimit;
+    ColumnRule rule;
     MemorySink sink;
-    std::string header;
+    test::StringSource source;
+    HeaderLine header;
     bool gaveUp = false;
     bool expectGiveUp = false;
 };
@@ -366,14 +370,16 @@ TEST(ColumnRule, KeepsThePreviousSeparatorWhenNoneIsChosen) {
     run.options.options.separator = ColumnSeparator::Others;
     run.options.options.otherSeparatorText = "|";
     run.Start("A|B\r\n");
-    ASSERT_TRUE(run.rule.AddBlock("A|B\r\n", false));
+    ASSERT_TRUE(run.rule.AddBlock("A|B\r\n", 0, false));
     run.options.options.separator = ColumnSeparator::None;
-    ASSERT_TRUE(run.rule.AddBlock("1|2,3", true));
+    ASSERT_TRUE(run.rule.AddBlock("1|2,3", 5, true));
     EXPECT_EQ(run.sink.pieces, (Pieces{"A\r\n", "B\r\n", "1", "2,3"}));
 
     MemorySink next;
-    run.rule.StartFile(next, "x|y");
-    ASSERT_TRUE(run.rule.AddBlock("x|y", true));
+    const HeaderLine nextHeader("x|y");
+    test::StringSource nextInput("x|y");
+    run.rule.StartFile(next, nextHeader, nextInput);
+    ASSERT_TRUE(run.rule.AddBlock("x|y", 0, true));
     EXPECT_EQ(next.pieces, (Pieces{"x", "y"}));
 }
 
@@ -382,7 +388,7 @@ TEST(ColumnRule, EndOfFileWorksOnACarriedRow) {
     ColumnRuleRun run;
     run.options.options.columnsText = "1";
     run.Start("A,B\r\n");
-    ASSERT_TRUE(run.rule.AddBlock("A,B\r\n1,", false));
+    ASSERT_TRUE(run.rule.AddBlock("A,B\r\n1,", 0, false));
     ASSERT_TRUE(run.rule.EndFile());
     EXPECT_EQ(run.sink.pieces, (Pieces{"A\r\n", "B\r\n", "1", ""}));
 }
@@ -393,8 +399,8 @@ TEST(ColumnRule, StopsWritingTheFileWhenTheSinkFails) {
     run.options.options.columnsText = "1";
     run.sink.failOnPiece = 2;
     run.Start("A,B\r\n");
-    EXPECT_FALSE(run.rule.AddBlock("A,B\r\n1,2\r\n", false));
-    EXPECT_FALSE(run.rule.AddBlock("3,4\r\n", true));
+    EXPECT_FALSE(run.rule.AddBlock("A,B\r\n1,2\r\n", 0, false));
+    EXPECT_FALSE(run.rule.AddBlock("3,4\r\n", 10, true));
     EXPECT_FALSE(run.rule.EndFile());
     EXPECT_EQ(run.sink.pieces, (Pieces{"A\r\n1\r\n"}));
     EXPECT_EQ(run.sink.callsAfterFailure, 0);

@@ -28,7 +28,7 @@ Pieces Split(const std::string& input, const std::string& delimiter, bool header
     options.options.headerInAllFiles = header ? 1 : 0;
     MemorySink sink;
     DelimiterRule rule(options);
-    const std::string headerLine = FirstLine(input);
+    const HeaderLine headerLine(FirstLine(input));
     rule.StartFile(sink, headerLine);
     size_t at = 0;
     for (size_t i = 0; at < input.size(); ++i) {
@@ -147,7 +147,8 @@ TEST(DelimiterRule, HoldsBackOnlyWhatAStraddlingDelimiterNeeds) {
     PlainOptions options;
     MemorySink sink;
     DelimiterRule rule(options);
-    rule.StartFile(sink, "");
+    const HeaderLine noHeader;
+    rule.StartFile(sink, noHeader);
     const std::string block(32767, 'a');
     const std::string delimiter = "aab";
     for (size_t fed = block.size(); fed <= 40 * block.size(); fed += block.size()) {
@@ -165,7 +166,8 @@ TEST(DelimiterRule, ReadsTheOptionsLive) {
     PlainOptions options;
     MemorySink sink;
     DelimiterRule rule(options);
-    rule.StartFile(sink, "H");
+    const HeaderLine header("H");
+    rule.StartFile(sink, header);
     ASSERT_TRUE(rule.AddBlock("a,b", ","));
     options.options.headerInAllFiles = 1;
     ASSERT_TRUE(rule.AddBlock(";c,;d", ";"));
@@ -182,7 +184,8 @@ TEST(DelimiterRule, BytesHeldForOneDelimiterAreCutAtTheNext) {
           std::pair<std::string, Pieces>{"bz", {"x,a", "z"}}}) {
         MemorySink sink;
         DelimiterRule rule(options);
-        rule.StartFile(sink, "");
+        const HeaderLine noHeader;
+        rule.StartFile(sink, noHeader);
         ASSERT_TRUE(rule.AddBlock("x,ab", "abc"));  // "ab" may begin "abc": held back
         ASSERT_TRUE(rule.AddBlock("zz", next));
         ASSERT_TRUE(rule.EndFile());
@@ -197,7 +200,8 @@ TEST(DelimiterRule, StopsWritingTheFileWhenTheSinkFails) {
     MemorySink sink;
     sink.failOnPiece = 2;
     DelimiterRule rule(options);
-    rule.StartFile(sink, "");
+    const HeaderLine noHeader;
+    rule.StartFile(sink, noHeader);
     EXPECT_FALSE(rule.AddBlock("a,b,c,d", ","));
     EXPECT_FALSE(rule.AddBlock("e,f", ","));
     EXPECT_FALSE(rule.EndFile());
@@ -205,7 +209,7 @@ TEST(DelimiterRule, StopsWritingTheFileWhenTheSinkFails) {
     EXPECT_EQ(sink.callsAfterFailure, 0);
 
     MemorySink next;
-    rule.StartFile(next, "");
+    rule.StartFile(next, noHeader);
     EXPECT_TRUE(rule.AddBlock("x,y", ","));
     EXPECT_TRUE(rule.EndFile());
     EXPECT_EQ(next.pieces, (Pieces{"x", "y"}));

@@ -37,7 +37,7 @@ class LineRuleTest : public testing::Test {
 
     void Run(const std::string& bytes, std::int32_t n, const std::string& header = "", int interval = 32767) {
         std::string input = dir.Write("in/data.csv", bytes);
-        LineRule(options, ui, report, stop, interval).ShardexByLinesFSO(input, header, n);
+        LineRule(options, ui, report, stop, interval).ShardexByLinesFSO(input, HeaderLine(header), n);
     }
 
     std::string PiecePath(std::size_t k) const {
@@ -117,7 +117,7 @@ TEST_F(LineRuleTest, ZeroLinesIsReportedOnceAndWritesNothing) {
 }
 
 TEST_F(LineRuleTest, AMissingInputIsReportedOnce) {
-    LineRule(options, ui, report, stop).ShardexByLinesFSO(dir / "missing.csv", "", 2);
+    LineRule(options, ui, report, stop).ShardexByLinesFSO(dir / "missing.csv", HeaderLine(), 2);
     ASSERT_EQ(report.reports.size(), 1u);
     EXPECT_EQ(report.reports[0].step, 112);
     EXPECT_TRUE(dir.Names("out").empty());
