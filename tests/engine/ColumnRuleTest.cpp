@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Fakes.h"
@@ -360,6 +362,74 @@ TEST(ColumnRuleProperty, SeparatorsOfAnyLengthCutAlike) {
     empty.options.options.otherSeparatorText = "";
     empty.options.options.columnsText = "1";
     EXPECT_EQ(empty.Split("A,B\r\n1,2"), (Pieces{"A,B\r\n1,2"}));
+}
+
+// A random input for the rule: short and long rows, empty rows and fields, lone CRs and CRs before line
+// breaks, sometimes no line break at all.
+std::string RandomColumnInput(std::mt19937& random) {
+    const std::vector<std::string> pieces = {"a", "bb", ",", "::", "\r", "\n", "\r\n", ",,", "a\r"};
+    std::string input;
+    for (int i = 0, count = static_cast<int>(random() % 40); i < count; ++i) {
+        if (random() % 12 == 0) {
+            input += std::string(1 + random() % 30, "xy,:"[random() % 4]);  // a stretch longer than blocks
+        } else {
+            input += pieces[random() % pieces.size()];
+        }
+    }
+    return input;
+}
+
+// Rows and header lines longer than the memory limit, read back from the input, give the same pieces,
+// byte for byte, as when they are held in memory: across small blocks, with the header option on and off,
+// with separators of one and more bytes.
+TEST(ColumnRuleProperty, RowsReadBackGiveTheSamePiecesAsRowsInMemory) {
+    std::mt19937 random(2024);
+    const std::vector<std::pair<ColumnSeparator, std::string>> separators = {
+        {ColumnSeparator::Comma, ""}, {ColumnSeparator::Others, "::"}, {ColumnSeparator::Others, "a\r"}};
+    for (int round = 0; round < 3000; ++round) {
+        const std::string input = RandomColumnInput(random);
+        const auto& separator = separators[random() % separators.size()];
+        const std::string columns =
+            std::to_string(static_cast<int>(random() % 4) - (random() % 8 == 0 ? 4 : 0));
+        const int header = static_cast<int>(random() % 2);
+        std::vector<size_t> sizes(4);
+        for (size_t& size : sizes) size = 1 + random() % 9;
+        const size_t limit = random() % 6;
+
+        auto split = [&](size_t memoryLimit) {
+            ColumnRuleRun run(memoryLimit);
+            run.options.options.separator = separator.first;
+            run.options.options.otherSeparatorText = separator.second;
+            run.options.options.columnsText = columns;
+            run.options.options.headerInAllFiles = header;
+            run.expectGiveUp = columns == "0" && !input.empty();
+            std::pair<Pieces, size_t> result{run.Split(input, sizes), run.report.reports.size()};
+            return result;
+        };
+        ASSERT_EQ(split(limit), split(std::numeric_limits<size_t>::max()))
+            << testing::PrintToString(input) << " limit " << limit << " columns " << columns << " header "
+            << header;
+    }
+}
+
+// A carried row that the input no longer holds when it is read back is reported once, at the reading of
+// the block, and the rule gives up on the file; the piece being written keeps what it got.
+TEST(ColumnRule, ReportsARowThatCannotBeReadBackOnce) {
+    ColumnRuleRun run(4);
+    run.options.options.columnsText = "1";
+    const std::string input = "A,B\r\n1234567,89\r\n";
+    run.Start(input);
+    ASSERT_TRUE(run.rule.AddBlock(input.substr(0, 9), 0, false));
+    ASSERT_TRUE(run.rule.AddBlock(input.substr(9, 5), 9, false));  // the row "1234567,89" is carried
+    run.source.bytes.resize(12);                                   // the input lost its last bytes
+    EXPECT_FALSE(run.rule.AddBlock(input.substr(14), 14, true));
+    EXPECT_FALSE(run.rule.EndFile());
+    ASSERT_EQ(run.report.reports.size(), 1u);
+    EXPECT_EQ(run.report.reports[0].description, "Input past end of file");
+    EXPECT_EQ(run.report.reports[0].location, location::kStartSplitting);
+    EXPECT_EQ(run.report.reports[0].step, 140);
+    EXPECT_EQ(run.sink.pieces, (Pieces{"A\r\n", "B\r\n"}));
+    EXPECT_FALSE(run.sink.IsPieceOpen());
 }
 
 // With no separator option chosen the separator chosen last stays in force, from block to block and file

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -276,6 +278,76 @@ TEST_F(SplitJobTest, ARuleChangedDuringAFileKeepsPiecesApart) {
     // The first block "A,B\nx," gives the groups of its whole row and carries "x,", which becomes
     // pieces of its own before the character rule takes the rest.
     EXPECT_EQ(PiecesIn(dir), (std::vector<std::string>{"A\r\n", "B\r\n", "x", "", "y", "1,2"}));
+}
+
+// The pieces of every file in the output folder, by name, with their bytes; the folder is emptied.
+std::map<std::string, std::string> TakePieces(const TempDir& dir) {
+    std::map<std::string, std::string> pieces;
+    for (const std::string& name : dir.Names("out")) pieces[name] = ReadBytes(dir / ("out/" + name));
+    std::filesystem::remove_all(dir / "out");
+    std::filesystem::create_directories(dir / "out");
+    return pieces;
+}
+
+// Header lines and rows longer than the memory limit are read back from the input: every rule writes the
+// same pieces, byte for byte, and reports the same, as when they are held in memory. Inputs of long and
+// short lines, with and without line breaks, cut into small blocks, with the header option on and off.
+TEST_F(SplitJobTest, LinesReadBackGiveTheSamePiecesAsLinesInMemory) {
+    std::mt19937 random(77);
+    const std::vector<std::string> parts = {"a", "bc", ",", ";", "\r", "\n", "\r\n", "\r\n\r\n"};
+    const std::vector<SplitRule> rules = {SplitRule::ByLines, SplitRule::ByCharacters, SplitRule::ByBlankLine,
+                                          SplitRule::ByColumns};
+    for (int round = 0; round < 150; ++round) {
+        std::string input;
+        for (int i = 0, count = static_cast<int>(random() % 30); i < count; ++i) {
+            input += random() % 8 == 0 ? std::string(1 + random() % 40, "xy,;"[random() % 4])
+                                       : parts[random() % parts.size()];
+        }
+        files.paths = {dir.Write("in/a.csv", input)};
+        options.options.rule = rules[random() % rules.size()];
+        options.options.headerInAllFiles = static_cast<int>(random() % 2);
+        options.options.linesText = std::to_string(1 + random() % 3);
+        options.options.delimiterText = ";";
+        options.options.columnsText = std::to_string(1 + random() % 3);
+        const int blockSize = 1 + static_cast<int>(random() % 9);
+        const std::size_t limit = random() % 6;
+
+        SplitJob(files, options, ui, report, blockSize, limit).Run();
+        const auto readBack = TakePieces(dir);
+        const size_t readBackReports = report.reports.size();
+        SplitJob(files, options, ui, report, blockSize).Run();
+        ASSERT_EQ(readBack, TakePieces(dir)) << testing::PrintToString(input) << " rule "
+                                             << static_cast<int>(options.options.rule) << " limit " << limit;
+        ASSERT_EQ(readBackReports * 2, report.reports.size());
+    }
+}
+
+// A column row carried past the memory limit while no rule was chosen for some blocks is still the
+// carried bytes one after the other, as it is when held in memory.
+TEST_F(SplitJobTest, ACarriedRowSkipsTheBlocksOfNoRule) {
+    const std::string input = "A,B\n" + std::string(12, 'x') + "," + std::string(12, 'y') + "\n1,2\n";
+    files.paths = {dir.Write("in/a.csv", input)};
+    options.options.rule = SplitRule::ByColumns;
+    options.options.columnsText = "1";
+    std::map<std::string, std::string> expected;
+    for (std::size_t limit : {kLineMemoryLimit, std::size_t{3}}) {
+        int pumps = 0;
+        ui.onPump = [&] {
+            ++pumps;  // the third and fourth blocks go to no rule
+            options.options.rule = pumps == 5 || pumps == 6 ? SplitRule::None : SplitRule::ByColumns;
+        };
+        SplitJob(files, options, ui, report, 4, limit).Run();
+        if (expected.empty()) {
+            expected = TakePieces(dir);
+        } else {
+            EXPECT_EQ(TakePieces(dir), expected);
+        }
+    }
+    // The comma fell into a skipped block: the row is one field.
+    EXPECT_EQ(expected.size(), 6u);
+    EXPECT_EQ(expected["a-0003.csv"], "xxxxxxxxyyyyyyyyy\r\n");
+    EXPECT_EQ(expected["a-0004.csv"], "");
+    EXPECT_TRUE(report.reports.empty());
 }
 
 }  // namespace
