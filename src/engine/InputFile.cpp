@@ -33,26 +33,21 @@ void InputFile::Open(const std::string& path) {
 }
 
 std::size_t InputFile::Read(char* buffer, std::size_t size) {
-    if (fd_ < 0) throw std::system_error(EBADF, std::generic_category(), path_);
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t got = ::read(fd_, buffer + done, size - done);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throw std::system_error(errno, std::generic_category(), path_);
-        }
-        if (got == 0) break;
-        done += static_cast<std::size_t>(got);
-    }
-    return done;
+    return ReadFully(size, [&](std::size_t done) { return ::read(fd_, buffer + done, size - done); });
 }
 
 std::size_t InputFile::ReadAt(std::int64_t offset, char* buffer, std::size_t size) {
+    return ReadFully(size, [&](std::size_t done) {
+        return ::pread(fd_, buffer + done, size - done,
+                       static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+    });
+}
+
+std::size_t InputFile::ReadFully(std::size_t size, const std::function<ssize_t(std::size_t done)>& readOnce) {
     if (fd_ < 0) throw std::system_error(EBADF, std::generic_category(), path_);
     std::size_t done = 0;
     while (done < size) {
-        ssize_t got =
-            ::pread(fd_, buffer + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        ssize_t got = readOnce(done);
         if (got < 0) {
             if (errno == EINTR) continue;
             throw std::system_error(errno, std::generic_category(), path_);

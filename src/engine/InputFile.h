@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/ByteSource.h"
@@ -33,6 +36,10 @@ class InputFile : public ByteSource {
     void Close();
 
   private:
+    // Repeats readOnce, a system read into the buffer after the done bytes that came so far, until size
+    // bytes came or the file ended.
+    std::size_t ReadFully(std::size_t size, const std::function<ssize_t(std::size_t done)>& readOnce);
+
     int fd_ = -1;
     std::int64_t size_ = 0;
     std::string path_;
