@@ -219,12 +219,16 @@ bool ColumnRule::WriteGroups(std::string_view text, LongRow* longRow, const Spli
 }
 
 void ColumnRule::TakeSeparator(const SplitOptions& options) {
+    // Assigned from strings rather than literals, which GCC 12 warns about falsely (-Wrestrict) when it
+    // optimises.
+    static const std::string kComma = ",";
+    static const std::string kCommaSpace = ", ";
     switch (options.separator) {
         case ColumnSeparator::Comma:
-            separator_ = ",";
+            separator_ = kComma;
             break;
         case ColumnSeparator::CommaSpace:
-            separator_ = ", ";
+            separator_ = kCommaSpace;
             break;
         case ColumnSeparator::Others:
             separator_ = options.otherSeparatorText;
