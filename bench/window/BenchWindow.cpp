@@ -162,13 +162,19 @@ int main(int argc, char** argv) {
         form.Panel()->Text(job.textNumber)->setText(job.text);
         form.Panel()->Text(7)->setText(out);
         std::vector<double> window, cli, gaps;
-        for (int run = 0; run < runs; ++run) {  // in turns, so that a change of load meets both
-            EmptyFolder(out);
-            const WindowRun w = RunWindow(form, dialogs);
-            window.push_back(w.seconds);
-            gaps.push_back(w.maxGapMs);
-            EmptyFolder(out);
-            cli.push_back(RunCli(tool, job, out));
+        // In turns, the window first in every other round, so that neither a change of load nor the
+        // order meets one of them more than the other.
+        for (int run = 0; run < runs; ++run) {
+            for (int turn = 0; turn < 2; ++turn) {
+                EmptyFolder(out);
+                if ((run + turn) % 2 == 0) {
+                    const WindowRun w = RunWindow(form, dialogs);
+                    window.push_back(w.seconds);
+                    gaps.push_back(w.maxGapMs);
+                } else {
+                    cli.push_back(RunCli(tool, job, out));
+                }
+            }
         }
         const double ratio = Median(window) / Median(cli);
         const double gap = *std::max_element(gaps.begin(), gaps.end());
