@@ -71,7 +71,7 @@ void OutputFile::ReleaseInPlace() {
     Write(bytes);
 }
 
-char* OutputFile::Reserve(std::size_t size) {
+char* OutputFile::ReserveSlowly(std::size_t size) {
     if (fd_ < 0) throw std::system_error(EBADF, std::generic_category(), path_);
     ReleaseInPlace();
     if (size > buffer_.size() - used_) Flush();

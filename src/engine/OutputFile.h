@@ -35,12 +35,16 @@ class OutputFile {
     void ReleaseInPlace();
     // Room for size more bytes (at most the buffer's size) after what was written: the caller fills
     // it and hands it over with Commit(), before any other call.
-    char* Reserve(std::size_t size);
+    char* Reserve(std::size_t size) {
+        if (inPlace_.empty() && fd_ >= 0 && size <= buffer_.size() - used_) return buffer_.data() + used_;
+        return ReserveSlowly(size);
+    }
     void Commit(std::size_t size) { used_ += size; }
     // Writes out the buffer and closes the file.
     void Close();
 
   private:
+    char* ReserveSlowly(std::size_t size);
     // Hands the buffer, then the bytes in place, to the system.
     void Flush();
     void Discard();
